@@ -1,0 +1,57 @@
+// The ten entry checks of a forecast and their messages.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/detail.h"
+#include "engine/engine.h"
+
+namespace qingwu {
+namespace detail {
+
+// One birth field: its emptiness check, then its range check. The range bounds are inclusive
+// below; above, the hour stops short of 24 while the others include their bound.
+struct BirthField {
+  std::u16string EntryFields::*text;
+  std::u16string_view empty_message;
+  std::u16string_view range_message;
+  std::int64_t low;
+  std::int64_t high;
+  bool high_included;
+};
+
+constexpr std::array<BirthField, 4> kBirthFields = {{
+    {&EntryFields::birth_year, u"出生年份不能为空，请完整填写！！", u"请正确填写出生年份！", 1889, 2010, true},
+    {&EntryFields::birth_month, u"出生月份不能为空，请完整填写！", u"请正确填写出生月份！", 1, 12, true},
+    {&EntryFields::birth_day, u"出生日期不能为空，请完整填写！", u"请正确填写出生日期！", 1, 31, true},
+    {&EntryFields::birth_hour, u"出生时刻不能为空，请完整填写！", u"请正确填写出生时刻！", 0, 24, false},
+}};
+
+constexpr std::u16string_view kNameMessage = u"姓名不能为空，请完整填写！";
+constexpr std::u16string_view kGenderMessage = u"请选择性别!";
+
+bool out_of_range(const BirthField& field, std::u16string_view text) {
+  const auto value = whole_number(text);
+  // A text with no whole number cannot be in range; an empty or blank one is only missing and
+  // is left to the emptiness check, so that its message says so.
+  if (!value) return !is_blank_text(text);
+  if (value->compare(field.low) < 0) return true;
+  const auto above = value->compare(field.high);
+  return field.high_included ? above > 0 : above >= 0;
+}
+
+}  // namespace detail
+
+std::optional<std::u16string_view> jiaoyan(const EntryFields& entries) {
+  std::optional<std::u16string_view> message;
+  if (entries.name.empty()) message = detail::kNameMessage;
+  for (const auto& field : detail::kBirthFields) {
+    const std::u16string& text = entries.*field.text;
+    if (leading_number(text).is_zero()) message = field.empty_message;
+    if (detail::out_of_range(field, text)) message = field.range_message;
+  }
+  if (entries.gender == Gender::none) message = detail::kGenderMessage;
+  return message;
+}
+
+}  // namespace qingwu

@@ -1,0 +1,150 @@
+// Tests of the four forecast commands, from entries and a present moment to the label's text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "judgements/judgements.h"
+
+namespace qingwu {
+namespace {
+
+EntryFields person(std::u16string name) {
+  return {std::move(name), u"1990", u"6", u"15", u"9", Gender::female};
+}
+
+// 王 has four strokes, 一 one and A none, so these names sum to 20 and to any n.
+const std::u16string kSum20 = u"王王王王王";
+std::u16string name_of_sum(int n) {
+  return u"A" + std::u16string(n / 4, u'王') + std::u16string(n % 4, u'一');
+}
+
+constexpr Moment k10June14h{2009, 6, 10, 14};
+
+TEST(Forecast, TodayForWangXiaomingIsTheTopLineOfBi) {
+  const std::u16string text = liuri(person(u"王小明"), k10June14h);
+  EXPECT_EQ(text, yaoci(686));
+  EXPECT_TRUE(text.ends_with(u"【凶】。"));
+}
+
+struct CodeCase {
+  const char* what;
+  Horizon horizon;
+  std::u16string name;
+  Moment now;
+  int code;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.what; }
+
+class ForecastCode : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(ForecastCode, ShowsTheReadingOfTheCastCode) {
+  const auto& c = GetParam();
+  EXPECT_EQ(forecast(c.horizon, person(c.name), c.now), yaoci(c.code));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sum20On10June, ForecastCode,
+    testing::Values(CodeCase{"year", Horizon::year, kSum20, k10June14h, 711},
+                    CodeCase{"month", Horizon::month, kSum20, k10June14h, 275},
+                    CodeCase{"day", Horizon::day, kSum20, k10June14h, 355},
+                    CodeCase{"double-hour", Horizon::double_hour, kSum20, k10June14h, 555}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DoubleHourAt23, ForecastCode,
+    testing::Values(
+        CodeCase{"22 June 23:30", Horizon::double_hour, kSum20, {2009, 6, 22, 23}, 566},
+        CodeCase{"10 June 23:00", Horizon::double_hour, kSum20, {2009, 6, 10, 23}, 675},
+        CodeCase{"31 December 23:00", Horizon::double_hour, kSum20, {2009, 12, 31, 23}, 344},
+        // the month and day forecasts keep the Gregorian date's lunar day at 23:00
+        CodeCase{"day at 23:00", Horizon::day, kSum20, {2009, 6, 10, 23}, 355},
+        CodeCase{"month at 23:00", Horizon::month, kSum20, {2009, 6, 22, 23}, 275}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherSums, ForecastCode,
+    testing::Values(CodeCase{"sum 0, year", Horizon::year, u"Li Ming", k10June14h, 355},
+                    CodeCase{"sum 44, year", Horizon::year, name_of_sum(20) + name_of_sum(24), k10June14h, 711},
+                    CodeCase{"sum 18, eighth month", Horizon::month, name_of_sum(18), {2009, 8, 25, 10}, 886},
+                    CodeCase{"sum 15, day", Horizon::day, u"王小明", k10June14h, 686}));
+
+class EveryCommand : public testing::TestWithParam<Horizon> {};
+
+std::string horizon_name(const testing::TestParamInfo<Horizon>& info) {
+  constexpr const char* kNames[] = {"year", "month", "day", "double_hour"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+TEST_P(EveryCommand, AnswersOutsideTheSpanWithTheCoverageMessage) {
+  for (Moment now : {Moment{2009, 1, 25, 12}, Moment{2009, 1, 25, 23}, Moment{2009, 1, 1, 0},
+                     Moment{2008, 12, 31, 23}, Moment{2010, 1, 1, 0}, Moment{2010, 6, 10, 14},
+                     Moment{2026, 12, 12, 20}})
+    EXPECT_EQ(forecast(GetParam(), person(u"王小明"), now), kCoverageMessage)
+        << now.year << "-" << now.month << "-" << now.day;
+}
+
+TEST_P(EveryCommand, GivesAReadingFromTheSpansFirstDay) {
+  const std::u16string text = forecast(GetParam(), person(u"王小明"), {2009, 1, 26, 0});
+  EXPECT_NE(text, kCoverageMessage);
+  EXPECT_FALSE(text.empty());
+}
+
+TEST_P(EveryCommand, ShowsTheEntryCheckBeforeTheCoverage) {
+  EntryFields entries = person(u"王小明");
+  entries.gender = Gender::none;
+  EXPECT_EQ(forecast(GetParam(), entries, {2010, 6, 10, 14}), u"请选择性别!");
+  EXPECT_EQ(forecast(GetParam(), entries, k10June14h), u"请选择性别!");
+}
+
+TEST_P(EveryCommand, IgnoresBirthDataAndGenderOnceTheyPass) {
+  const EntryFields a{u"李娜", u"1889", u"1", u"1", u"0.5", Gender::male};
+  const EntryFields b{u"李娜", u"2010", u"12", u"31", u"23", Gender::female};
+  for (int hour : {0, 11, 23}) EXPECT_EQ(forecast(GetParam(), a, {2009, 9, 9, hour}),
+                                         forecast(GetParam(), b, {2009, 9, 9, hour}));
+}
+
+TEST_P(EveryCommand, TakesAMomentWithAnImpossibleHourAsOutsideTheSpan) {
+  EXPECT_EQ(forecast(GetParam(), person(u"王小明"), {2009, 6, 10, 24}), kCoverageMessage);
+  EXPECT_EQ(forecast(GetParam(), person(u"王小明"), {2009, 6, 10, -1}), kCoverageMessage);
+}
+
+TEST_P(EveryCommand, CastsAKeyAtEveryHourOfTheSpanForEveryStrokeSum) {
+  constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int n = 0; n < 24; ++n) {  // stroke sums 24 apart cast the same codes
+    const EntryFields entries = person(name_of_sum(n));
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= kLengths[month - 1]; ++day)
+        for (int hour = 0; hour < 24; ++hour) {
+          const Moment now{2009, month, day, hour};
+          const std::u16string text = forecast(GetParam(), entries, now);
+          if (!in_covered_span(2009, month, day)) {
+            ASSERT_EQ(text, kCoverageMessage);
+          } else {
+            ASSERT_FALSE(text.empty()) << n << " " << month << "/" << day << " " << hour;
+            ASSERT_NE(text, kCoverageMessage);
+          }
+        }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Horizons, EveryCommand,
+                         testing::Values(Horizon::year, Horizon::month, Horizon::day,
+                                         Horizon::double_hour),
+                         horizon_name);
+
+TEST(Forecast, NamedCommandsAnswerForTheirHorizons) {
+  const EntryFields e = person(kSum20);
+  EXPECT_EQ(liunian(e, k10June14h), yaoci(711));
+  EXPECT_EQ(liuyue(e, k10June14h), yaoci(275));
+  EXPECT_EQ(liuri(e, k10June14h), yaoci(355));
+  EXPECT_EQ(liushi(e, k10June14h), yaoci(555));
+}
+
+TEST(Forecast, StrokeSumsThatDiffer24CastTheSameReadings) {
+  for (Horizon h : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour})
+    EXPECT_EQ(forecast(h, person(u"王小明"), {2009, 3, 3, 3}),
+              forecast(h, person(u"王小明" + name_of_sum(24)), {2009, 3, 3, 3}));
+}
+
+}  // namespace
+}  // namespace qingwu

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, the Debian packages that building, running and testing need, and only
+# those that are missing, so that a second run is quick. Usage: tools/setup.sh [run|test|ci]
+set -euo pipefail
+
+what=${1:-test}
+packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk)
+case "$what" in
+  run) ;;
+  test) packages+=(libgtest-dev python3 unicode-data) ;;
+  ci) packages+=(libgtest-dev python3 unicode-data clang libclang-rt-14-dev libbenchmark-dev
+                 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream) ;;
+  *) echo "usage: tools/setup.sh [run|test|ci]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
