@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Renders the program's pictures from their SVG sources in ui/assets/src/.
+#
+#   Run from the repository root:   tools/render_assets.sh
+#
+# The sources are drawn at the 1x pixel size (viewBox 0 0 W H); their text is
+# real SVG <text> in named Debian fonts, turned into pixels here, so the program
+# itself never needs those fonts.
+set -euo pipefail
+
+# ---------------------------------------------------------------------------
+# What is rendered: one row per output, sizes in 1x pixels.
+#
+#   kind jpg       ui/assets/<out>.jpg at W x H and ui/assets/<out>@2x.jpg
+#                  rendered at 2W x 2H; JPEG quality 92, 24-bit, no alpha
+#                  (flattened on white)
+#   kind jpg-flop  the same, mirrored left to right
+#   kind png       ui/assets/<out>.png and ui/assets/<out>@2x.png, with alpha
+#   kind png1      ui/assets/<out>.png at W x H only, with alpha
+#   kind ico       ui/assets/<out>.ico holding the pictures of the sizes listed
+#                  in the W column, taken from the png1 rows ui/assets/icons/<N>
+#                  (so it must come after them)
+# ---------------------------------------------------------------------------
+ASSETS='
+# out                 W                        H    source         kind
+banner                211                      59   banner         jpg
+carp_right            79                       70   carp_right     jpg
+carp_left             79                       70   carp_right     jpg-flop
+frame                 208                      132  frame          jpg
+instructions          591                      393  instructions   jpg
+icon                  80                       80   icon           png
+icons/16              16                       16   icon           png1
+icons/24              24                       24   icon           png1
+icons/32              32                       32   icon           png1
+icons/48              48                       48   icon           png1
+icons/64              64                       64   icon           png1
+icons/128             128                      128  icon           png1
+icons/256             256                      256  icon           png1
+icons/qingwu-guali    16,24,32,48,64,128,256   -    icon           ico
+'
+
+SRC_DIR=ui/assets/src
+OUT_DIR=ui/assets
+JPEG_QUALITY=92
+
+die() { echo "render_assets: $*" >&2; exit 1; }
+
+# --- where we are ----------------------------------------------------------
+[[ -d $SRC_DIR ]] || die "no $SRC_DIR here; run this from the repository root"
+
+# --- tools -----------------------------------------------------------------
+need_tool() {   # command, Debian package that brings it
+    command -v "$1" >/dev/null 2>&1 || die "'$1' not found; install the Debian package $2 (apt-get install -y $2)"
+}
+need_tool rsvg-convert librsvg2-bin
+need_tool convert imagemagick
+need_tool identify imagemagick
+need_tool fc-list fontconfig
+
+font_package() {   # which Debian package brings a font family
+    case $1 in
+        "AR PL UKai"*)        echo fonts-arphic-ukai ;;
+        "AR PL UMing"*)       echo fonts-arphic-uming ;;
+        "Noto Sans CJK"*|"Noto Serif CJK"*) echo fonts-noto-cjk ;;
+        "LXGW WenKai"*)       echo fonts-lxgw-wenkai ;;
+        "DejaVu"*)            echo fonts-dejavu-core ;;
+        *)                    echo "(a package with the font '$1')" ;;
+    esac
+}
+
+# --- the table -------------------------------------------------------------
+rows=()
+while read -r out w h src kind rest; do
+    [[ -z ${out:-} || $out == \#* ]] && continue
+    [[ -z ${rest:-} && -n ${kind:-} ]] || die "bad row in the table: $out $w $h $src $kind $rest"
+    rows+=("$out|$w|$h|$src|$kind")
+done <<<"$ASSETS"
+
+# --- sources: all present before anything is written -----------------------
+missing=()
+declare -A seen_src=()
+for row in "${rows[@]}"; do
+    IFS='|' read -r out w h src kind <<<"$row"
+    f=$SRC_DIR/$src.svg
+    [[ -n ${seen_src[$f]:-} ]] && continue
+    seen_src[$f]=1
+    [[ -f $f ]] || missing+=("$f")
+done
+if ((${#missing[@]})); then
+    for f in "${missing[@]}"; do echo "render_assets: missing source $f" >&2; done
+    die "nothing rendered: ${#missing[@]} source(s) missing"
+fi
+
+# --- fonts: every family the sources name must be installed ------------------
+# (rsvg-convert would otherwise quietly draw the text in some other font)
+fonts_missing=0
+while IFS= read -r family; do
+    case $family in serif|sans-serif|monospace|cursive|fantasy|"") continue ;; esac
+    if ! fc-list "$family" family | grep -q .; then
+        echo "render_assets: font '$family' is not installed; install the Debian package $(font_package "$family")" >&2
+        fonts_missing=1
+    fi
+done < <(for f in "${!seen_src[@]}"; do
+             grep -o -E "font-family *[=:] *[\"']?[^\"';>,]+" "$f" || true
+         done | sed -E "s/^font-family *[=:] *[\"']?//; s/ +$//" | sort -u)
+((fonts_missing == 0)) || die "nothing rendered: fonts missing"
+
+# --- rendering -----------------------------------------------------------------
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+check_size() {   # file, expected W, expected H
+    local got
+    got=$(identify -format '%wx%h' "$1")
+    [[ $got == "$2x$3" ]] || die "$1 came out $got, not $2x$3"
+}
+
+render_jpg() {   # source, W, H, output, flop(0/1)
+    local src=$1 w=$2 h=$3 out=$4 flop=$5 mirror=()
+    ((flop)) && mirror=(-flop)
+    rsvg-convert -w "$w" -h "$h" -b white -f png -o "$tmp/r.png" "$src"
+    convert "$tmp/r.png" "${mirror[@]}" -background white -alpha remove -alpha off \
+        -strip -type TrueColor -sampling-factor 1x1 -quality "$JPEG_QUALITY" "jpg:$out"
+    check_size "$out" "$w" "$h"
+    echo "wrote $out (${w}x${h})"
+}
+
+render_png() {   # source, W, H, output
+    local src=$1 w=$2 h=$3 out=$4
+    rsvg-convert -w "$w" -h "$h" -f png -o "$out" "$src"
+    check_size "$out" "$w" "$h"
+    echo "wrote $out (${w}x${h})"
+}
+
+for row in "${rows[@]}"; do
+    IFS='|' read -r out w h src kind <<<"$row"
+    svg=$SRC_DIR/$src.svg
+    mkdir -p "$(dirname "$OUT_DIR/$out")"
+    case $kind in
+        jpg|jpg-flop)
+            flop=0; [[ $kind == jpg-flop ]] && flop=1
+            render_jpg "$svg" "$w" "$h" "$OUT_DIR/$out.jpg" "$flop"
+            render_jpg "$svg" $((2 * w)) $((2 * h)) "$OUT_DIR/$out@2x.jpg" "$flop"
+            ;;
+        png)
+            render_png "$svg" "$w" "$h" "$OUT_DIR/$out.png"
+            render_png "$svg" $((2 * w)) $((2 * h)) "$OUT_DIR/$out@2x.png"
+            ;;
+        png1)
+            render_png "$svg" "$w" "$h" "$OUT_DIR/$out.png"
+            ;;
+        ico)
+            parts=()
+            for n in ${w//,/ }; do
+                p=$OUT_DIR/icons/$n.png
+                [[ -f $p ]] || die "$OUT_DIR/$out.ico needs $p; put its png1 row before the ico row"
+                parts+=("$p")
+            done
+            convert "${parts[@]}" -strip "ico:$OUT_DIR/$out.ico"
+            echo "wrote $OUT_DIR/$out.ico (${w//,/, })"
+            ;;
+        *)
+            die "unknown kind '$kind' for $out"
+            ;;
+    esac
+done
