@@ -1,0 +1,18 @@
+// The instructions window: one fixed picture of usage notes.
+#pragma once
+
+#include <QWidget>
+
+namespace qingwu::ui {
+
+class InstructionsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit InstructionsWindow(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace qingwu::ui

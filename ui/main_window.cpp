@@ -1,0 +1,193 @@
+// The main window: built from its layout table; a forecast click reads the boxes and the clock
+// once, calls the engine and shows the text it returns.
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "ui/instructions_window.h"
+#include "ui/pictures.h"
+#include "ui/result_label.h"
+
+namespace qingwu::ui {
+namespace {
+
+std::u16string to_u16(const QString& text) {
+  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
+                        static_cast<std::size_t>(text.size()));
+}
+
+QString to_qstring(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect pixel_rect(const ControlRow& row) {
+  return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
+}
+
+// What a screen reader announces for each control a person works with.
+const std::map<std::string_view, QString>& accessible_names() {
+  static const std::map<std::string_view, QString> names = {
+      {"Text2", QStringLiteral("姓名")},       {"Text4", QStringLiteral("出生年份")},
+      {"Text5", QStringLiteral("出生月份")},   {"Text6", QStringLiteral("出生日期")},
+      {"Text7", QStringLiteral("出生时刻")},   {"Label10", QStringLiteral("运势")},
+  };
+  return names;
+}
+
+bool lies_below_the_entries(Kind kind) { return kind == Kind::label || kind == Kind::picture; }
+
+// Stacking, bottom to top: the frame, the other labels and pictures (the result label over the
+// frame), then every box and button.
+int stacking_level(const ControlRow& row) {
+  if (row.name == "Image2") return 0;
+  return lies_below_the_entries(row.kind) ? 1 : 2;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Clock clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      clock_(std::move(clock)) {
+  setObjectName(QStringLiteral("青梧历表R2009"));
+  setWindowTitle(QStringLiteral("青梧卦历"));
+  setWindowIcon(picture(QStringLiteral("icon"), 1.0));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  setGeometry(pixels(kClientLeftOnScreen), pixels(kClientTopOnScreen), pixels(kClientWidth),
+              pixels(kClientHeight));
+  build_controls();
+}
+
+void MainWindow::build_controls() {
+  const QFont window_default = font();
+  std::vector<std::pair<int, QWidget*>> tab_chain;
+  const qreal ratio = devicePixelRatioF();
+
+  // Later children lie above earlier ones.
+  for (int level : {0, 1, 2}) {
+    for (const ControlRow& row : kMainWindowLayout) {
+      if (stacking_level(row) != level) continue;
+      const QString caption = to_qstring(row.caption);
+      QWidget* control = nullptr;
+      switch (row.kind) {
+        case Kind::label: {
+          QLabel* label = row.name == "Label10" ? new ResultLabel(this) : new QLabel(caption, this);
+          label->setWordWrap(true);
+          label->setAlignment(row.name == "Label10" ? Qt::AlignHCenter | Qt::AlignTop
+                                                    : Qt::AlignLeft | Qt::AlignTop);
+          label->setAutoFillBackground(true);
+          if (row.name == "Label10") result_ = label;
+          control = label;
+          break;
+        }
+        case Kind::picture: {
+          auto* image = new QLabel(this);
+          image->setPixmap(picture(caption, ratio));
+          image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+          control = image;
+          break;
+        }
+        case Kind::text_box: {
+          auto* box = new QLineEdit(this);
+          box->setAlignment(Qt::AlignCenter);
+          box->setMaxLength(std::numeric_limits<int>::max());  // any length, as typed
+          control = box;
+          break;
+        }
+        case Kind::option: {
+          auto* option = new QRadioButton(caption, this);
+          QPalette ground = option->palette();
+          ground.setColor(QPalette::Window, ground.color(QPalette::Base));
+          ground.setColor(QPalette::Button, ground.color(QPalette::Base));
+          option->setPalette(ground);
+          option->setAutoFillBackground(true);
+          control = option;
+          break;
+        }
+        case Kind::button: {
+          auto* button = new QPushButton(caption, this);
+          QPalette face = button->palette();
+          face.setColor(QPalette::Button, face.color(QPalette::ToolTipBase));
+          button->setPalette(face);
+          button->setAutoDefault(false);
+          control = button;
+          break;
+        }
+      }
+      control->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
+      control->setGeometry(pixel_rect(row));
+      control->setFont(layout_font(row.face, row.points, window_default));
+      const auto name = accessible_names().find(row.name);
+      control->setAccessibleName(name != accessible_names().end() ? name->second : caption);
+      if (row.tab >= 0 && !lies_below_the_entries(row.kind)) tab_chain.emplace_back(row.tab, control);
+    }
+  }
+
+  std::sort(tab_chain.begin(), tab_chain.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < tab_chain.size(); ++i)
+    setTabOrder(tab_chain[i - 1].second, tab_chain[i].second);
+  tab_chain.front().second->setFocus();
+
+  const std::pair<const char*, Horizon> forecasts[] = {{"Command1", Horizon::year},
+                                                       {"Command2", Horizon::month},
+                                                       {"Command3", Horizon::day},
+                                                       {"Command4", Horizon::double_hour}};
+  for (const auto& [name, horizon] : forecasts) {
+    connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this,
+            [this, horizon = horizon] { show_forecast(horizon); });
+  }
+  connect(findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this,
+          &MainWindow::show_instructions);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  // The banner at the client area's corner, at its own size.
+  QPainter(this).drawPixmap(0, 0, picture(QStringLiteral("banner"), devicePixelRatioF()));
+}
+
+EntryFields MainWindow::entries() const {
+  auto text = [this](const char* name) {
+    return to_u16(findChild<QLineEdit*>(QLatin1String(name))->text());
+  };
+  Gender gender = Gender::none;
+  if (findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) gender = Gender::male;
+  if (findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) gender = Gender::female;
+  return {text("Text2"), text("Text4"), text("Text5"), text("Text6"), text("Text7"), gender};
+}
+
+void MainWindow::show_forecast(Horizon horizon) {
+  const EntryFields record = entries();
+  const QDateTime now = clock_();
+  const Moment moment{now.date().year(), now.date().month(), now.date().day(), now.time().hour()};
+  result_->setText(to_qstring(forecast(horizon, record, moment)));
+}
+
+InstructionsWindow* MainWindow::instructions() const { return instructions_; }
+
+void MainWindow::show_instructions() {
+  if (!instructions_) {
+    instructions_ = new InstructionsWindow;  // no owner: it stands beside this window
+    instructions_->show();
+    return;
+  }
+  instructions_->setWindowState(instructions_->windowState() & ~Qt::WindowMinimized);
+  instructions_->show();
+  instructions_->raise();
+  instructions_->activateWindow();
+}
+
+}  // namespace qingwu::ui

@@ -1,0 +1,398 @@
+// Tests of the main window: its layout, focus, forecast clicks and the instructions button.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "judgements/judgements.h"
+#include "ui/instructions_window.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
+#include "ui/pictures.h"
+#include "ui/result_label.h"
+
+using namespace qingwu;
+using namespace qingwu::ui;
+
+namespace {
+
+const QDateTime k10June14h(QDate(2009, 6, 10), QTime(14, 5));
+
+QString reading(int code) {
+  const auto text = yaoci(code);
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<MainWindow> window_;
+  QDateTime now_ = k10June14h;
+
+  template <typename T>
+  T* control(const char* name) {
+    auto* c = window_->findChild<T*>(QLatin1String(name));
+    if (!c) qFatal("no control %s", name);
+    return c;
+  }
+  QString result() { return control<QLabel>("Label10")->text(); }
+  void fill(const QString& name, const QString& year, const QString& month, const QString& day,
+            const QString& hour, const char* gender) {
+    control<QLineEdit>("Text2")->setText(name);
+    control<QLineEdit>("Text4")->setText(year);
+    control<QLineEdit>("Text5")->setText(month);
+    control<QLineEdit>("Text6")->setText(day);
+    control<QLineEdit>("Text7")->setText(hour);
+    if (gender) QTest::mouseClick(control<QRadioButton>(gender), Qt::LeftButton);
+  }
+  void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+ private slots:
+  void initTestCase() { install_font_substitutes(); }
+
+  void init() {
+    now_ = k10June14h;
+    window_ = std::make_unique<MainWindow>([this] { return now_; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    if (auto* w = window_->instructions()) delete w;
+    window_.reset();
+  }
+
+  void windowIsNamedAndPlacedAsTheLayoutSays() {
+    QCOMPARE(window_->objectName(), QStringLiteral("青梧历表R2009"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("青梧卦历"));
+    QCOMPARE(window_->geometry(), QRect(12, 30, 211, 514));
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+  }
+
+  void everyControlHasItsGeometryAndFont_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    // Literal pixels: twips divided by 15, rounded.
+    QTest::newRow("Text2") << "Text2" << QRect(80, 71, 80, 25) << "隶书" << 12.0;
+    QTest::newRow("Label1") << "Label1" << QRect(32, 75, 65, 23) << "宋体" << 10.5;
+    QTest::newRow("Text4") << "Text4" << QRect(80, 136, 80, 25) << "隶书" << 12.0;
+    QTest::newRow("Label2") << "Label2" << QRect(32, 105, 49, 24) << "宋体" << 10.5;
+    QTest::newRow("Label3") << "Label3" << QRect(32, 140, 49, 19) << "宋体" << 10.5;
+    QTest::newRow("Label4") << "Label4" << QRect(168, 140, 20, 25) << "宋体" << 10.5;
+    QTest::newRow("Label5") << "Label5" << QRect(119, 181, 20, 33) << "宋体" << 10.5;
+    QTest::newRow("Command1") << "Command1" << QRect(20, 299, 81, 25) << "宋体" << 10.5;
+    QTest::newRow("Text5") << "Text5" << QRect(80, 176, 33, 26) << "宋体" << 12.0;
+    QTest::newRow("Text6") << "Text6" << QRect(80, 216, 33, 25) << "宋体" << 12.0;
+    QTest::newRow("Label6") << "Label6" << QRect(119, 221, 20, 17) << "宋体" << 10.5;
+    QTest::newRow("Text7") << "Text7" << QRect(80, 256, 33, 25) << "宋体" << 12.0;
+    QTest::newRow("Label7") << "Label7" << QRect(119, 261, 20, 17) << "宋体" << 10.5;
+    QTest::newRow("Option1") << "Option1" << QRect(80, 107, 49, 12) << "" << 0.0;
+    QTest::newRow("Option2") << "Option2" << QRect(120, 107, 33, 12) << "" << 0.0;
+    QTest::newRow("Command2") << "Command2" << QRect(110, 299, 81, 25) << "宋体" << 10.5;
+    QTest::newRow("Command3") << "Command3" << QRect(20, 330, 81, 25) << "宋体" << 10.5;
+    QTest::newRow("Command4") << "Command4" << QRect(110, 330, 81, 25) << "宋体" << 10.5;
+    QTest::newRow("Label10") << "Label10" << QRect(18, 377, 177, 100) << "隶书" << 12.0;
+    QTest::newRow("Command5") << "Command5" << QRect(0, 491, 212, 25) << "宋体" << 10.5;
+    QTest::newRow("Image1") << "Image1" << QRect(-2, 192, 79, 70) << "" << 0.0;
+    QTest::newRow("Image3") << "Image3" << QRect(135, 192, 79, 70) << "" << 0.0;
+    QTest::newRow("Image2") << "Image2" << QRect(2, 361, 208, 132) << "" << 0.0;
+  }
+
+  void everyControlHasItsGeometryAndFont() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    auto* c = window_->findChild<QWidget*>(name);
+    QVERIFY(c);
+    QCOMPARE(c->parentWidget(), window_.get());
+    QVERIFY(c->isVisible());
+    QVERIFY(c->isEnabled());
+    QCOMPARE(c->geometry(), geometry);
+    if (!family.isEmpty()) {
+      QCOMPARE(c->font().family(), family);
+      QCOMPARE(c->font().pointSizeF(), points);
+      QCOMPARE(c->font().weight(), QFont::Normal);
+      QVERIFY(!c->font().italic() && !c->font().underline() && !c->font().strikeOut());
+    }
+  }
+
+  void captionsAndAlignments() {
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label1", "姓名："}, {"Label2", "性别："}, {"Label3", "出生："}, {"Label4", "年"},
+        {"Label5", "月"},     {"Label6", "日"},     {"Label7", "时"}};
+    for (const auto& [name, caption] : captions) {
+      QCOMPARE(control<QLabel>(name)->text(), QString::fromUtf8(caption));
+      QCOMPARE(control<QLabel>(name)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+      QVERIFY(control<QLabel>(name)->wordWrap());
+    }
+    QCOMPARE(control<QLabel>("Label10")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("本年运势"));
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("本月运势"));
+    QCOMPARE(control<QPushButton>("Command3")->text(), QStringLiteral("本日运势"));
+    QCOMPARE(control<QPushButton>("Command4")->text(), QStringLiteral("本时运势"));
+    QCOMPARE(control<QPushButton>("Command5")->text(), QStringLiteral("使用说明"));
+    QCOMPARE(control<QRadioButton>("Option1")->text(), QStringLiteral("男"));
+    QCOMPARE(control<QRadioButton>("Option2")->text(), QStringLiteral("女"));
+    for (const char* box : {"Text2", "Text4", "Text5", "Text6", "Text7"})
+      QCOMPARE(control<QLineEdit>(box)->alignment(), Qt::AlignCenter);
+  }
+
+  void buttonsWearTheTooltipColourAndAreNoDefault() {
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+      auto* b = control<QPushButton>(name);
+      QCOMPARE(b->palette().color(QPalette::Button), window_->palette().color(QPalette::ToolTipBase));
+      QVERIFY(!b->isDefault() && !b->autoDefault());
+    }
+  }
+
+  void picturesShowAtTheirOwnSize() {
+    for (const char* name : {"Image1", "Image3", "Image2"}) {
+      const QPixmap p = control<QLabel>(name)->pixmap();
+      QVERIFY(!p.isNull());
+      QCOMPARE(p.deviceIndependentSize().toSize(), control<QLabel>(name)->size());
+      QVERIFY(!control<QLabel>(name)->hasScaledContents());
+    }
+  }
+
+  void entriesLieAboveLabelsAndPicturesAndTheResultAboveItsFrame() {
+    const auto children = window_->children();
+    auto depth = [&](const char* name) { return children.indexOf(control<QWidget>(name)); };
+    for (const char* below : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                              "Label10", "Image1", "Image2", "Image3"})
+      for (const char* above : {"Text2", "Text4", "Text5", "Text6", "Text7", "Option1", "Option2",
+                                "Command1", "Command2", "Command3", "Command4", "Command5"})
+        QVERIFY2(depth(above) > depth(below), qPrintable(QString("%1 over %2").arg(above, below)));
+    QVERIFY(depth("Label10") > depth("Image2"));
+    QVERIFY(depth("Image2") < depth("Image1") && depth("Image2") < depth("Label1"));
+  }
+
+  void startsEmptyWithTheCaretInTheNameBox() {
+    for (const char* box : {"Text2", "Text4", "Text5", "Text6", "Text7"})
+      QVERIFY(control<QLineEdit>(box)->text().isEmpty());
+    QVERIFY(!control<QRadioButton>("Option1")->isChecked());
+    QVERIFY(!control<QRadioButton>("Option2")->isChecked());
+    QVERIFY(result().isEmpty());
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text2"));
+  }
+
+  void tabWalksTheEntriesAndButtonsInOrder() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // The two gender buttons are one stop of the chain; the arrow keys move between them.
+    const char* order[] = {"Text2",   "Text4",    "Command1", "Text5",    "Text6",   "Text7",
+                           "Option1", "Command2", "Command3", "Command4", "Command5", "Text2"};
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(order[0]));
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[i]));
+    }
+  }
+
+  void entryBoxesTakeTextOfAnyLength() {
+    const QString long_name(100'000, QChar(u'王'));
+    control<QLineEdit>("Text2")->setText(long_name);
+    QCOMPARE(control<QLineEdit>("Text2")->text().size(), 100'000);
+  }
+
+  void controlsCarryAccessibleNames() {
+    QCOMPARE(control<QWidget>("Text2")->accessibleName(), QStringLiteral("姓名"));
+    QCOMPARE(control<QWidget>("Text7")->accessibleName(), QStringLiteral("出生时刻"));
+    QCOMPARE(control<QWidget>("Command3")->accessibleName(), QStringLiteral("本日运势"));
+    QCOMPARE(control<QWidget>("Label10")->accessibleName(), QStringLiteral("运势"));
+  }
+
+  void genderButtonsFormOneGroup() {
+    QTest::mouseClick(control<QRadioButton>("Option1"), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>("Option1")->isChecked());
+    QTest::mouseClick(control<QRadioButton>("Option2"), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>("Option2")->isChecked());
+    QVERIFY(!control<QRadioButton>("Option1")->isChecked());
+    QTest::mouseClick(control<QRadioButton>("Option2"), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>("Option2")->isChecked());
+  }
+
+  void eachForecastButtonShowsItsReading_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("code");
+    // 王王王王王 sums to 20: on 10 June 2009 at 14:00 the four horizons cast these codes.
+    QTest::newRow("year") << "Command1" << 711;
+    QTest::newRow("month") << "Command2" << 275;
+    QTest::newRow("day") << "Command3" << 355;
+    QTest::newRow("double-hour") << "Command4" << 555;
+  }
+
+  void eachForecastButtonShowsItsReading() {
+    QFETCH(QString, button);
+    QFETCH(int, code);
+    fill("王王王王王", "1990", "6", "15", "9", "Option2");
+    press(qPrintable(button));
+    QCOMPARE(result(), reading(code));
+  }
+
+  void wangXiaomingTodayIsTheTopLineOfBi() {
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    press("Command3");
+    QCOMPARE(result(), reading(686));
+  }
+
+  void anUntouchedWindowAnswersWithAnEntryCheck() {
+    press("Command1");
+    QCOMPARE(result(), QStringLiteral("请选择性别!"));
+  }
+
+  void aFailedCheckShowsItsMessage() {
+    fill("王小明", "0", "13", "15", "9", "Option1");
+    press("Command2");
+    QCOMPARE(result(), QStringLiteral("请正确填写出生月份！"));
+  }
+
+  void aMomentOutsideTheSpanShowsTheCoverageMessage() {
+    now_ = QDateTime(QDate(2009, 1, 25), QTime(23, 30));
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    press("Command1");
+    QCOMPARE(result(), QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));
+  }
+
+  void theClockIsReadAtEveryClick() {
+    fill("王王王王王", "1990", "6", "15", "9", "Option1");
+    now_ = QDateTime(QDate(2009, 6, 22), QTime(23, 30));
+    press("Command4");
+    QCOMPARE(result(), reading(566));
+    now_ = QDateTime(QDate(2009, 12, 31), QTime(23, 0));
+    press("Command4");
+    QCOMPARE(result(), reading(344));
+  }
+
+  void aSecondClickReplacesTheText() {
+    fill("王小明", "1990", "6", "15", "9", nullptr);
+    press("Command3");
+    QCOMPARE(result(), QStringLiteral("请选择性别!"));
+    QTest::mouseClick(control<QRadioButton>("Option1"), Qt::LeftButton);
+    press("Command3");
+    QCOMPARE(result(), reading(686));
+  }
+
+  void changingAnEntryLeavesTheResultUntilTheNextClick() {
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    press("Command3");
+    QTest::keyClicks(control<QLineEdit>("Text2"), "abc");
+    control<QLineEdit>("Text4")->clear();
+    QTest::mouseClick(control<QRadioButton>("Option2"), Qt::LeftButton);
+    QCOMPARE(result(), reading(686));
+    press("Command3");
+    QCOMPARE(result(), QStringLiteral("出生年份不能为空，请完整填写！！"));
+  }
+
+  void theClickLeavesTheEntriesAsTyped() {
+    fill(" 王小明 ", " 1990 ", "6", "15", "9", "Option1");
+    press("Command1");
+    QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral(" 王小明 "));
+    QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral(" 1990 "));
+  }
+
+  void everyReadingFitsTheResultLabel() {
+    auto* label = qobject_cast<ResultLabel*>(control<QLabel>("Label10"));
+    QVERIFY(label);
+    const qreal em = QFontInfo(label->font()).pixelSize();
+    int longest = 0;
+    for (int code = 111; code <= 886; ++code) {
+      const QString text = reading(code);
+      if (text.isEmpty()) continue;
+      const auto lines = label->lines(text);
+      QCOMPARE(lines.texts.join(QString()), text);
+      QVERIFY2(lines.texts.size() * lines.pitch <= label->contentsRect().height() + 0.01,
+               qPrintable(text));
+      // The lines may draw closer together, but never so close that they run into each other.
+      QVERIFY2(lines.pitch >= 0.85 * em, qPrintable(text));
+      longest = std::max(longest, static_cast<int>(lines.texts.size()));
+      // the grade tag stays whole on one line
+      QVERIFY2(lines.texts.back().contains(QStringLiteral("【")), qPrintable(text));
+    }
+    QVERIFY(longest >= 6);  // the longest readings do wrap to six lines or more
+  }
+
+  void instructionsButtonShowsOneWindowAndBringsItToTheFront() {
+    QVERIFY(!window_->instructions());
+    press("Command5");
+    QPointer<InstructionsWindow> first = window_->instructions();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->parentWidget());
+    first->showMinimized();
+    press("Command5");
+    press("Command5");
+    QCOMPARE(window_->instructions(), first.data());
+    QVERIFY(!(first->windowState() & Qt::WindowMinimized));
+    const auto windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget* w) {
+                             return qobject_cast<InstructionsWindow*>(w) && w->isVisible();
+                           }),
+             1);
+  }
+
+  void instructionsCanBeReopenedAfterClosing() {
+    press("Command5");
+    QPointer<InstructionsWindow> first = window_->instructions();
+    QVERIFY(first->close());
+    QTRY_VERIFY(!first);  // deleted on close
+    press("Command5");
+    QVERIFY(window_->instructions());
+    QVERIFY(window_->instructions()->isVisible());
+  }
+
+  void forecastsWorkWhileTheInstructionsAreOpen() {
+    press("Command5");
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    press("Command3");
+    QCOMPARE(result(), reading(686));
+    QVERIFY(window_->instructions()->isVisible());
+  }
+
+  void theProgramRunsUntilItsLastWindowCloses() {
+    press("Command5");
+    QPointer<InstructionsWindow> instructions = window_->instructions();
+    bool running_after_main_closed = false;
+    QTimer::singleShot(0, this, [&] {
+      window_->close();
+      QTimer::singleShot(50, this, [&] {
+        running_after_main_closed = instructions && instructions->isVisible();
+        if (instructions) instructions->close();
+      });
+    });
+    QTimer::singleShot(10'000, this, [] { QCoreApplication::exit(1); });  // a hung loop fails
+    qApp->setQuitOnLastWindowClosed(true);
+    const int exit_code = QApplication::exec();
+    qApp->setQuitOnLastWindowClosed(false);
+    QCOMPARE(exit_code, 0);
+    QVERIFY(running_after_main_closed);
+  }
+
+  void resizingMovesNothing() {
+    const QRect before = control<QWidget>("Label10")->geometry();
+    window_->resize(400, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(control<QWidget>("Label10")->geometry(), before);
+    QCOMPARE(control<QWidget>("Command5")->geometry(), QRect(0, 491, 212, 25));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);  // the test cases open and close windows one by one
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

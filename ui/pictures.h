@@ -1,0 +1,21 @@
+// The pictures compiled into the program, at the screen's pixel ratio, and the fonts it asks for.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include "ui/layout.h"
+
+namespace qingwu::ui {
+
+// A picture of the assets by name ("banner", "frame", …), sharp on high-density screens: the
+// 2× rendering where the screen has more than one device pixel per logical pixel.
+QPixmap picture(const QString& name, qreal device_pixel_ratio);
+
+// 宋体 and 隶书 where the system has them, else free faces of the same kind.
+void install_font_substitutes();
+
+QFont layout_font(Face face, double points, const QFont& window_default);
+
+}  // namespace qingwu::ui

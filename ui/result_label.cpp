@@ -1,0 +1,77 @@
+// The result label's own wrapping and line spacing.
+#include "ui/result_label.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace qingwu::ui {
+namespace {
+
+QTextOption centred_wrapping() {
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return option;
+}
+
+// The text as laid out: a grade tag such as 【半吉】 is kept whole on one line by word joiners,
+// which take no room and draw nothing.
+QString keep_tags_whole(const QString& text) {
+  QString out;
+  out.reserve(text.size() + 8);
+  bool in_tag = false;
+  for (QChar c : text) {
+    if (in_tag && c != u'【') out += QChar(0x2060);
+    out += c;
+    if (c == u'【') in_tag = true;
+    if (c == u'】') in_tag = false;
+  }
+  return out;
+}
+
+// Lays the text out line by line within `width`; each line is placed at y = 0 and moved on paint.
+void lay_out(QTextLayout& layout, qreal width) {
+  layout.setTextOption(centred_wrapping());
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    line.setLineWidth(width);
+  layout.endLayout();
+}
+
+}  // namespace
+
+ResultLabel::Lines ResultLabel::lines(const QString& text) const {
+  const QString laid_out = keep_tags_whole(text);
+  QTextLayout layout(laid_out, font());
+  lay_out(layout, contentsRect().width());
+  const int count = layout.lineCount();
+  QStringList texts;
+  for (int i = 0; i < count; ++i) {
+    const QTextLine line = layout.lineAt(i);
+    texts << laid_out.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+  }
+  const qreal natural = QFontMetricsF(font()).lineSpacing();
+  const qreal room = contentsRect().height();
+  // Seven lines of the longest readings would run past the bottom at the natural spacing.
+  const qreal pitch = count > 0 ? std::min(natural, room / count) : natural;
+  return {texts, pitch};
+}
+
+void ResultLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect box = contentsRect();
+  QTextLayout layout(keep_tags_whole(text()), font());
+  lay_out(layout, box.width());
+  const qreal pitch = lines(text()).pitch;
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setClipRect(box);
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    QTextLine line = layout.lineAt(i);
+    line.draw(&painter, QPointF(box.left(), box.top() + i * pitch));
+  }
+}
+
+}  // namespace qingwu::ui
