@@ -59,6 +59,8 @@ class Decimal {
   bool is_zero() const { return integer_.empty() && fraction_.empty(); }
   // Orders this number against a whole number.
   std::strong_ordering compare(std::int64_t whole) const;
+  // The number in its shortest plain form: "-12.5", "0", "7".
+  std::string text() const;
   friend bool operator==(const Decimal&, const Decimal&) = default;
 
  private:

@@ -93,6 +93,13 @@ std::strong_ordering Decimal::compare(std::int64_t whole) const {
   return 0 <=> magnitude;
 }
 
+std::string Decimal::text() const {
+  std::string out = negative_ ? "-" : "";
+  out += integer_.empty() ? "0" : integer_;
+  if (!fraction_.empty()) out += "." + fraction_;
+  return out;
+}
+
 Decimal leading_number(std::u16string_view text) {
   auto scan = detail::scan_number(text, detail::skip_blanks(text, 0));
   return scan ? scan->value : Decimal();

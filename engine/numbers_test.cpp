@@ -97,6 +97,14 @@ TEST(WholeNumber, ComparesNumbersFarBeyondSixtyFourBits) {
   EXPECT_TRUE(tiny->compare(INT64_MIN) < 0);
 }
 
+TEST(Decimal, WritesItsShortestPlainForm) {
+  EXPECT_EQ(leading_number(u"007.500x").text(), "7.5");
+  EXPECT_EQ(leading_number(u"-0.0").text(), "0");
+  EXPECT_EQ(leading_number(u"-.25").text(), "-0.25");
+  EXPECT_EQ(leading_number(u"１２．").text(), "12");
+  EXPECT_EQ(leading_number(u"abc").text(), "0");
+}
+
 TEST(WholeNumber, OrdersNegativeNumbersBelowZero) {
   const auto d = whole_number(u"-0.5");
   ASSERT_TRUE(d.has_value());

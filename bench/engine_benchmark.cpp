@@ -1,0 +1,61 @@
+// Timings of the stroke sum, against the plain scan of the 26 group strings in order, and of one
+// whole forecast command.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "strokes/stroke_groups.h"
+#include "strokes/strokes.h"
+
+namespace {
+
+// The plain method the table's shape suggests: search the groups from 1 up for each code unit.
+std::int64_t scan_groups(std::u16string_view name) {
+  std::int64_t sum = 0;
+  for (char16_t unit : name) {
+    for (std::size_t g = 0; g < qingwu::detail::kStrokeGroups.size(); ++g) {
+      if (qingwu::detail::kStrokeGroups[g].find(unit) != std::u16string_view::npos) {
+        sum += static_cast<std::int64_t>(g + 1);
+        break;
+      }
+    }
+  }
+  return sum;
+}
+
+// A name of 1,000 code units that touches every group, with a few units outside the table.
+std::u16string sample_name() {
+  std::u16string name;
+  for (std::size_t i = 0; name.size() < 1000; ++i) {
+    const auto group = qingwu::detail::kStrokeGroups[i % 26];
+    name += group[(i * 7919) % group.size()];
+    if (i % 10 == 0) name += u'A';
+  }
+  name.resize(1000);
+  return name;
+}
+
+void BM_StrokeSumTable(benchmark::State& state) {
+  const std::u16string name = sample_name();
+  for (auto _ : state) benchmark::DoNotOptimize(qingwu::xmbihua(name));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(name.size()));
+}
+BENCHMARK(BM_StrokeSumTable);
+
+void BM_StrokeSumGroupScan(benchmark::State& state) {
+  const std::u16string name = sample_name();
+  if (scan_groups(name) != qingwu::xmbihua(name)) state.SkipWithError("the two methods disagree");
+  for (auto _ : state) benchmark::DoNotOptimize(scan_groups(name));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(name.size()));
+}
+BENCHMARK(BM_StrokeSumGroupScan);
+
+void BM_ForecastToday(benchmark::State& state) {
+  const qingwu::EntryFields entries{u"王小明", u"1990", u"6", u"15", u"9", qingwu::Gender::male};
+  const qingwu::Moment now{2009, 6, 10, 14};
+  for (auto _ : state) benchmark::DoNotOptimize(qingwu::liuri(entries, now));
+}
+BENCHMARK(BM_ForecastToday);
+
+}  // namespace
