@@ -13,17 +13,18 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(QStringLiteral("《青梧卦历》使用说明"));
-  setWindowIcon(picture(QStringLiteral("icon"), 1.0));
+  setWindowIcon(program_icon());
+  picture_ = picture(QStringLiteral("instructions"), devicePixelRatioF());
   setAttribute(Qt::WA_DeleteOnClose);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   setPalette(colours);
   setAutoFillBackground(true);
-  resize(8865 / 15, 5895 / 15);
+  resize(pixels(kInstructionsWidth), pixels(kInstructionsHeight));
 }
 
 void InstructionsWindow::paintEvent(QPaintEvent*) {
-  QPainter(this).drawPixmap(0, 0, picture(QStringLiteral("instructions"), devicePixelRatioF()));
+  QPainter(this).drawPixmap(0, 0, picture_);
 }
 
 }  // namespace qingwu::ui

@@ -1,6 +1,7 @@
 // The instructions window: one fixed picture of usage notes.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace qingwu::ui {
@@ -13,6 +14,9 @@ class InstructionsWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
 };
 
 }  // namespace qingwu::ui

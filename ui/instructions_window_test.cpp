@@ -18,6 +18,7 @@ class InstructionsWindowTest : public QObject {
     QCOMPARE(window.size(), QSize(591, 393));
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(window.windowIcon().availableSizes().contains(QSize(80, 80)));
     QVERIFY(window.children().isEmpty());  // no controls, only the picture
   }
 

@@ -26,6 +26,8 @@ constexpr int pixels(int twips) {
 
 constexpr int kClientWidth = 3165;
 constexpr int kClientHeight = 7710;
+constexpr int kInstructionsWidth = 8865;  // the instructions picture's own size
+constexpr int kInstructionsHeight = 5895;
 constexpr int kClientLeftOnScreen = 180;
 constexpr int kClientTopOnScreen = 450;
 

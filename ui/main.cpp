@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   // Fusion paints button faces in the colour the window asks for on every platform.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   qingwu::ui::install_font_substitutes();
-  QApplication::setWindowIcon(qingwu::ui::picture(QStringLiteral("icon"), 1.0));
+  QApplication::setWindowIcon(qingwu::ui::program_icon());
 
   qingwu::ui::MainWindow window;
   window.show();

@@ -61,7 +61,8 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
       clock_(std::move(clock)) {
   setObjectName(QStringLiteral("青梧历表R2009"));
   setWindowTitle(QStringLiteral("青梧卦历"));
-  setWindowIcon(picture(QStringLiteral("icon"), 1.0));
+  setWindowIcon(program_icon());
+  banner_ = picture(QStringLiteral("banner"), devicePixelRatioF());
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Base));
   setPalette(colours);
@@ -156,7 +157,7 @@ void MainWindow::build_controls() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   // The banner at the client area's corner, at its own size.
-  QPainter(this).drawPixmap(0, 0, picture(QStringLiteral("banner"), devicePixelRatioF()));
+  QPainter(this).drawPixmap(0, 0, banner_);
 }
 
 EntryFields MainWindow::entries() const {

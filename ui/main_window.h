@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,6 +38,7 @@ class MainWindow : public QWidget {
   void show_instructions();
 
   Clock clock_;
+  QPixmap banner_;
   QLabel* result_ = nullptr;
   QPointer<InstructionsWindow> instructions_;
 };

@@ -73,6 +73,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->geometry(), QRect(12, 30, 211, 514));
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(window_->windowIcon().availableSizes().contains(QSize(80, 80)));
   }
 
   void everyControlHasItsGeometryAndFont_data() {

@@ -16,6 +16,8 @@ QPixmap picture(const QString& name, qreal device_pixel_ratio) {
   return QPixmap(base + suffix);
 }
 
+QIcon program_icon() { return QIcon(QStringLiteral(":/assets/icon.png")); }
+
 void install_font_substitutes() {
   QFont::insertSubstitutions(QStringLiteral("宋体"),
                              {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),

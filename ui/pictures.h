@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -15,6 +16,9 @@ QPixmap picture(const QString& name, qreal device_pixel_ratio);
 
 // 宋体 and 隶书 where the system has them, else free faces of the same kind.
 void install_font_substitutes();
+
+// The program icon of both windows, with its 2× rendering.
+QIcon program_icon();
 
 QFont layout_font(Face face, double points, const QFont& window_default);
 
