@@ -44,6 +44,14 @@ const std::map<std::string_view, QString>& accessible_names() {
   return names;
 }
 
+// Gives the widget's `roles` the colour its palette has for `source`.
+void paint_roles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
+                 QPalette::ColorRole source) {
+  QPalette colours = widget->palette();
+  for (auto role : roles) colours.setColor(role, colours.color(source));
+  widget->setPalette(colours);
+}
+
 bool lies_below_the_entries(Kind kind) { return kind == Kind::label || kind == Kind::picture; }
 
 // Stacking, bottom to top: the frame, the other labels and pictures (the result label over the
@@ -63,9 +71,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
   setWindowTitle(QStringLiteral("青梧卦历"));
   setWindowIcon(program_icon());
   banner_ = picture(QStringLiteral("banner"), devicePixelRatioF());
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-  setPalette(colours);
+  paint_roles(this, {QPalette::Window}, QPalette::Base);
   setAutoFillBackground(true);
   setGeometry(pixels(kClientLeftOnScreen), pixels(kClientTopOnScreen), pixels(kClientWidth),
               pixels(kClientHeight));
@@ -110,19 +116,14 @@ void MainWindow::build_controls() {
         }
         case Kind::option: {
           auto* option = new QRadioButton(caption, this);
-          QPalette ground = option->palette();
-          ground.setColor(QPalette::Window, ground.color(QPalette::Base));
-          ground.setColor(QPalette::Button, ground.color(QPalette::Base));
-          option->setPalette(ground);
+          paint_roles(option, {QPalette::Window, QPalette::Button}, QPalette::Base);
           option->setAutoFillBackground(true);
           control = option;
           break;
         }
         case Kind::button: {
           auto* button = new QPushButton(caption, this);
-          QPalette face = button->palette();
-          face.setColor(QPalette::Button, face.color(QPalette::ToolTipBase));
-          button->setPalette(face);
+          paint_roles(button, {QPalette::Button}, QPalette::ToolTipBase);
           button->setAutoDefault(false);
           control = button;
           break;

@@ -155,6 +155,16 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void labelsAndGenderButtonsBlendWithTheWindow() {
+    const QColor ground = window_->palette().color(QPalette::Base);
+    QCOMPARE(window_->palette().color(QPalette::Window), ground);
+    for (const char* name : {"Label1", "Label4", "Label10", "Option1", "Option2"}) {
+      auto* c = control<QWidget>(name);
+      QVERIFY(c->autoFillBackground());
+      QCOMPARE(c->palette().color(c->backgroundRole()), ground);
+    }
+  }
+
   void picturesShowAtTheirOwnSize() {
     for (const char* name : {"Image1", "Image3", "Image2"}) {
       const QPixmap p = control<QLabel>(name)->pixmap();
