@@ -1,4 +1,5 @@
 // Reading the birth fields as numbers: the leading number and the whole number of a text.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,9 +68,7 @@ bool is_blank_text(std::u16string_view text) { return skip_blanks(text, 0) == te
 
 Decimal::Decimal(bool negative, std::string integer_digits, std::string fraction_digits)
     : integer_(std::move(integer_digits)), fraction_(std::move(fraction_digits)) {
-  integer_.erase(0, integer_.find_first_not_of('0') == std::string::npos
-                        ? integer_.size()
-                        : integer_.find_first_not_of('0'));
+  integer_.erase(0, std::min(integer_.find_first_not_of('0'), integer_.size()));
   while (!fraction_.empty() && fraction_.back() == '0') fraction_.pop_back();
   negative_ = negative && !is_zero();  // -0 is 0
 }

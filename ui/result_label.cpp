@@ -43,21 +43,22 @@ void lay_out(QTextLayout& layout, qreal width) {
 
 }  // namespace
 
+qreal ResultLabel::pitch(int line_count) const {
+  const qreal natural = QFontMetricsF(font()).lineSpacing();
+  // Seven lines of the longest readings would run past the bottom at the natural spacing.
+  return line_count > 0 ? std::min(natural, contentsRect().height() / qreal(line_count)) : natural;
+}
+
 ResultLabel::Lines ResultLabel::lines(const QString& text) const {
   const QString laid_out = keep_tags_whole(text);
   QTextLayout layout(laid_out, font());
   lay_out(layout, contentsRect().width());
-  const int count = layout.lineCount();
   QStringList texts;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine line = layout.lineAt(i);
     texts << laid_out.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
   }
-  const qreal natural = QFontMetricsF(font()).lineSpacing();
-  const qreal room = contentsRect().height();
-  // Seven lines of the longest readings would run past the bottom at the natural spacing.
-  const qreal pitch = count > 0 ? std::min(natural, room / count) : natural;
-  return {texts, pitch};
+  return {texts, pitch(layout.lineCount())};
 }
 
 void ResultLabel::paintEvent(QPaintEvent*) {
@@ -65,13 +66,11 @@ void ResultLabel::paintEvent(QPaintEvent*) {
   const QRect box = contentsRect();
   QTextLayout layout(keep_tags_whole(text()), font());
   lay_out(layout, box.width());
-  const qreal pitch = lines(text()).pitch;
+  const qreal step = pitch(layout.lineCount());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setClipRect(box);
-  for (int i = 0; i < layout.lineCount(); ++i) {
-    QTextLine line = layout.lineAt(i);
-    line.draw(&painter, QPointF(box.left(), box.top() + i * pitch));
-  }
+  for (int i = 0; i < layout.lineCount(); ++i)
+    layout.lineAt(i).draw(&painter, QPointF(box.left(), box.top() + i * step));
 }
 
 }  // namespace qingwu::ui

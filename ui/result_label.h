@@ -21,6 +21,10 @@ class ResultLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The distance from one line to the next: the font's own, or less when the lines need it.
+  qreal pitch(int line_count) const;
 };
 
 }  // namespace qingwu::ui
