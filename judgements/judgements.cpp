@@ -2,7 +2,6 @@
 // the lookup by hexagram code.
 #include "judgements/judgements.h"
 
-#include <algorithm>
 #include <array>
 
 namespace qingwu {
@@ -528,12 +527,25 @@ constexpr std::array<Judgement, 384> kJudgements = {{
     {366, u"朋友想请你喝酒，喝酒本身没有问题，但喝酒不可过量，提防酒后误事【半凶】。"},
 }};
 
+// The row of each code, by upper trigram, lower trigram and line: the lookup is one index.
+constexpr std::array<std::array<std::array<short, 6>, 8>, 8> make_row_index() {
+  std::array<std::array<std::array<short, 6>, 8>, 8> index{};
+  for (std::size_t row = 0; row < kJudgements.size(); ++row) {
+    const int key = kJudgements[row].key;
+    index[key / 100 - 1][key / 10 % 10 - 1][key % 10 - 1] = static_cast<short>(row);
+  }
+  return index;
+}
+constexpr auto kRowOfCode = make_row_index();
+
 }  // namespace detail
 
 std::u16string_view yaoci(int code) noexcept {
-  const auto it = std::find_if(detail::kJudgements.begin(), detail::kJudgements.end(),
-                               [code](const detail::Judgement& j) { return j.key == code; });
-  return it == detail::kJudgements.end() ? std::u16string_view() : it->text;
+  if (code < 111 || code > 886) return {};
+  const int upper = code / 100, lower = code / 10 % 10, line = code % 10;
+  if (lower < 1 || lower > 8 || line < 1 || line > 6) return {};
+  const int row = detail::kRowOfCode[upper - 1][lower - 1][line - 1];
+  return detail::kJudgements[row].text;
 }
 
 }  // namespace qingwu
