@@ -1,0 +1,197 @@
+"""Drives the running program as a keyboard user would and checks what AT-SPI tells a screen reader.
+
+Run by tools/check_accessibility.sh, which starts the program under Xvfb with its own buses; run it
+with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi.
+"""
+import argparse
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP_NAME = "青梧卦历"
+RESULT_NAME = "运势"
+# What is typed, box by box, as the tab order goes; "" for a stop that takes no typing.
+# Each row: the accessible name that must have the focus, then the text to type there.
+ENTRIES = [
+    ("姓名", "王小明"),
+    ("出生年份", "1990"),
+    ("本年运势", ""),
+    ("出生月份", "6"),
+    ("出生日期", "15"),
+    ("出生时刻", "9"),
+]
+# The gender group is one tab stop; Space chooses the button that has the focus.
+GENDER_STOP, GENDER_CHOICE = "男", "男"
+THEN_TO = ["本月运势", "本日运势"]
+# 王小明 on 2009-06-10 14:05 (lunar fifth month, day 18), 本日运势: code 686, the top line of 比.
+EXPECTED = "想依附于人却找不到带头人，又落在最后，处境危险【凶】。"
+EVENTS = (
+    "object:text-changed",
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, seconds):
+    """Polls `probe` until it returns something true; fails after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            value = probe()
+        except Exception:  # the tree may be half built while the program starts
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up after {seconds} s waiting for {what}")
+        time.sleep(0.1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=15)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = [a for a in desktop if a is not None and a.name == APP_NAME]
+    return apps[0] if len(apps) == 1 else None
+
+
+def controls(app):
+    """Every control of the main window by accessible name (each name is used once)."""
+    found = {}
+    for obj in pyatspi.utils.findAllDescendants(app, lambda o: o.getRole() != pyatspi.ROLE_FILLER):
+        found.setdefault(obj.name, obj)
+    return found
+
+
+def has(obj, state):
+    return obj.getState().contains(state)
+
+
+def focused(app):
+    obj = pyatspi.utils.findDescendant(app, lambda o: has(o, pyatspi.STATE_FOCUSED))
+    return obj.name if obj is not None else None
+
+
+def expect_focus(app, name):
+    wait_for(f"the focus on {name}", lambda: focused(app) == name, 5)
+
+
+def text_of(obj):
+    try:
+        text = obj.queryText()
+    except NotImplementedError:
+        raise Failure(f"{obj.getRoleName()} '{obj.name}' offers no AT-SPI Text interface")
+    return text.getText(0, -1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--press-key", default="Return", help="the key that presses 本日运势")
+    parser.add_argument("--screenshot", help="save a picture of the screen after the press here")
+    args = parser.parse_args()
+    sys.stdout.reconfigure(line_buffering=True)  # keep the steps in order with the failure on stderr
+
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls", lambda: (c := controls(app)) and RESULT_NAME in c and c, 10)
+    label = named[RESULT_NAME]
+    print(f"found: application '{app.name}' (pid {app.get_process_id()}), "
+          f"{label.getRoleName()} '{label.name}' among {len(named)} controls")
+
+    # Listen before any key goes in, so the program knows of the listener well before the press.
+    events = []
+    elsewhere = {}  # events heard from other controls, by name: proof that the listener works
+    pressed = []
+
+    def on_event(event):
+        if event.source == label:
+            events.append((bool(pressed), event.type, event.detail1, event.detail2, event.any_data))
+        else:
+            elsewhere[event.source.name] = elsewhere.get(event.source.name, 0) + 1
+
+    pyatspi.Registry.registerEventListener(on_event, *EVENTS)
+
+    # Xvfb runs no window manager, so the window is given the keyboard the way one would.
+    window = wait_for("the program's window", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(app.get_process_id())],
+        capture_output=True, text=True, timeout=10).stdout.split(), 10)[0]
+    xdotool("windowfocus", "--sync", window)
+
+    for i, (name, typed) in enumerate(ENTRIES):
+        if i:
+            xdotool("key", "Tab")
+        expect_focus(app, name)
+        if typed:
+            xdotool("type", "--delay", "80", typed)
+            got = wait_for(f"'{typed}' in {name}", lambda: text_of(named[name]) == typed and typed, 5)
+            print(f"typed into {name}: {got}")
+    xdotool("key", "Tab")
+    expect_focus(app, GENDER_STOP)
+    xdotool("key", "space")
+    wait_for(f"{GENDER_CHOICE} chosen", lambda: has(named[GENDER_CHOICE], pyatspi.STATE_CHECKED), 5)
+    print(f"chose: {GENDER_CHOICE}")
+    for name in THEN_TO:
+        xdotool("key", "Tab")
+        expect_focus(app, name)
+    print(f"focus on: {THEN_TO[-1]}; pressing {args.press_key}")
+
+    outcome = {}
+
+    def press():
+        pressed.append(True)
+        xdotool("key", args.press_key)
+        return False
+
+    def settled():
+        try:
+            outcome["text"] = text_of(label)
+        except Failure as failure:
+            outcome["error"] = str(failure)
+            return True
+        if outcome["text"] == EXPECTED and any(after for after, *_ in events):
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    GLib.timeout_add(300, press)  # first let the events of the typing drain
+    GLib.timeout_add(100, settled)
+    GLib.timeout_add_seconds(10, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, *EVENTS)
+
+    if args.screenshot:
+        subprocess.run(["import", "-window", "root", args.screenshot], check=True, timeout=15)
+
+    after_press = [e for e in events if e[0]]
+    for _, kind, detail1, detail2, data in after_press:
+        print(f"event from '{label.name}': {kind} ({detail1}, {detail2}) {data!r}")
+    if "text" in outcome:
+        print(f"text of '{label.name}' through AT-SPI: {outcome['text']}")
+    problems = []
+    if "text" not in outcome:
+        problems.append(outcome.get("error", "the result label's text was never read"))
+    elif outcome["text"] != EXPECTED:
+        problems.append(f"expected the reading {EXPECTED}")
+    if not after_press:
+        heard = ", ".join(f"{n} from {name}" for name, n in elsewhere.items()) or "none at all"
+        problems.append(f"no {' / '.join(EVENTS)} event came from '{label.name}' after the press "
+                        f"(events heard from other controls: {heard})")
+    if problems:
+        raise Failure("; ".join(problems))
+    print("accessibility check passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"accessibility check FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)

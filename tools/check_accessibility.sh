@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Checks the program as a screen-reader user meets it: the real program under Xvfb, with a session
+# bus and an AT-SPI bus of its own, at a fixed moment in 2009; tools/check_accessibility.py types the
+# entries with the keyboard, presses 本日运势 and reads the reading back through AT-SPI.
+# Run from the repository root after a build in build/. Options go to the Python part
+# (--press-key KEY, --screenshot FILE). Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb xauth
+# xdotool faketime (tools/setup.sh ci brings them); --screenshot also needs imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The whole check, cleanup included, ends within this bound whatever hangs.
+if [ -z "${QINGWU_A11Y_BOUNDED:-}" ]; then
+  QINGWU_A11Y_BOUNDED=1 exec timeout -k 10 90 "$0" "$@"
+fi
+
+program=build/ui/qingwu-guali
+[ -x "$program" ] || { echo "check_accessibility: build $program first" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+xvfb_pid="" bus_pid="" launcher_pid="" program_pid=""
+cleanup() {
+  local status=$?
+  trap - EXIT TERM INT HUP
+  # The program runs in a session of its own, so faketime goes with it.
+  [ -n "$program_pid" ] && kill -- "-$program_pid" 2>/dev/null
+  # The AT-SPI bus goes with its launcher, the registry daemon with that bus.
+  for pid in $launcher_pid $bus_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
+  for pid in $program_pid $launcher_pid $bus_pid $xvfb_pid; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+  done
+  if [ "$status" -ne 0 ]; then
+    for log in program launcher bus xvfb; do
+      [ -s "$tmp/$log.log" ] && { echo "--- $log output"; tail -n 20 "$tmp/$log.log"; }
+    done
+  fi
+  rm -rf "$tmp"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 124' TERM INT HUP
+
+# Waits up to $2 seconds for the file $1 to have something in it.
+wait_for_file() {
+  for _ in $(seq $(($2 * 10))); do [ -s "$1" ] && return 0; sleep 0.1; done
+  echo "check_accessibility: nothing in $(basename "$1") after $2 s" >&2
+  return 1
+}
+
+# Sockets and the a11y bus address stay in the scratch folder, away from any desktop running here.
+export XDG_RUNTIME_DIR=$tmp/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# An X server on the first free display, reachable only with this check's cookie. The server takes
+# every cookie in its file, so the entry's display number does not matter until clients look it up.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+: >"$tmp/server.auth"
+xauth -q -f "$tmp/server.auth" add :0 . "$cookie"
+Xvfb -displayfd 3 -auth "$tmp/server.auth" -nolisten tcp -screen 0 1024x768x24 \
+  3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for_file "$tmp/display" 10
+export DISPLAY=:$(cat "$tmp/display")
+export XAUTHORITY=$tmp/client.auth
+: >"$XAUTHORITY"
+xauth -q add "$DISPLAY" . "$cookie"
+
+# A session bus, then the AT-SPI bus launcher on it, ready before the program looks for them.
+dbus-daemon --session --nofork --address="unix:path=$tmp/session-bus" --print-address=4 \
+  4>"$tmp/bus-address" >"$tmp/bus.log" 2>&1 &
+bus_pid=$!
+wait_for_file "$tmp/bus-address" 10
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus-address")
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/launcher.log" 2>&1 &
+launcher_pid=$!
+for i in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 && break
+  [ "$i" -eq 100 ] && { echo "check_accessibility: no AT-SPI bus after 10 s" >&2; exit 1; }
+  sleep 0.1
+done
+
+# The moment that gives 王小明's day reading its known line.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  setsid faketime '2009-06-10 14:05:00' "$program" >"$tmp/program.log" 2>&1 &
+program_pid=$!
+
+/usr/bin/python3 tools/check_accessibility.py "$@"
