@@ -9,7 +9,8 @@ case "$what" in
   run) ;;
   test) packages+=(libgtest-dev python3 unicode-data) ;;
   ci) packages+=(libgtest-dev python3 unicode-data clang libclang-rt-14-dev libbenchmark-dev
-                 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream) ;;
+                 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
+                 at-spi2-core python3-pyatspi dbus-daemon xvfb xauth xdotool faketime) ;;
   *) echo "usage: tools/setup.sh [run|test|ci]" >&2; exit 2 ;;
 esac
 
