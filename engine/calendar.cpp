@@ -55,6 +55,9 @@ constexpr std::array<std::u16string_view, 30> kDayNames = {
     u"十一", u"十二", u"十三", u"十四", u"十五", u"十六", u"十七", u"十八", u"十九", u"二十",
     u"廿一", u"廿二", u"廿三", u"廿四", u"廿五", u"廿六", u"廿七", u"廿八", u"廿九", u"三十"};
 
+constexpr std::array<std::u16string_view, 12> kDoubleHourNames = {
+    u"子时", u"丑时", u"寅时", u"卯时", u"辰时", u"巳时", u"午时", u"未时", u"申时", u"酉时", u"戌时", u"亥时"};
+
 }  // namespace detail
 
 GregorianDate Edition::first_day() const {
@@ -89,6 +92,10 @@ LunarDay nongli(int month, int day, Edition edition) {
 }
 
 int shichen(int hour) { return (hour + 1) / 2 % 12 + 1; }
+
+std::u16string_view shichen_name(int index) {
+  return index >= 1 && index <= 12 ? detail::kDoubleHourNames[index - 1] : std::u16string_view();
+}
 
 LunarDay zishi_step(int month, int day, int hour, LunarDay lunar, Edition edition) {
   if (hour != 23) return lunar;

@@ -134,6 +134,9 @@ LunarDay nongli(int month, int day, Edition edition = Edition());
 // 时辰: the double-hour index 1..12 of a clock hour 0..23; 1 is 子时 (23:00 to 01:00).
 int shichen(int hour);
 
+// The name of a double-hour 1..12: 子时, 丑时, … 亥时.
+std::u16string_view shichen_name(int index);
+
 // The double-hour from 23:00 belongs to the next day: during the hour 23 the double-hour forecast
 // takes the lunar day of the next Gregorian day, on 31 December too.
 LunarDay zishi_step(int month, int day, int hour, LunarDay lunar, Edition edition = Edition());

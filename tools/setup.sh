@@ -8,7 +8,7 @@ packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev fonts-arphic-ukai fonts-
 case "$what" in
   run) ;;
   test) packages+=(libgtest-dev python3 unicode-data) ;;
-  ci) packages+=(libgtest-dev python3 unicode-data clang libclang-rt-14-dev libbenchmark-dev
+  ci) packages+=(libgtest-dev python3 unicode-data python3-lunardate clang libclang-rt-14-dev libbenchmark-dev
                  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
                  at-spi2-core python3-pyatspi dbus-daemon xvfb xauth xdotool faketime) ;;
   *) echo "usage: tools/setup.sh [run|test|ci]" >&2; exit 2 ;;
