@@ -20,15 +20,15 @@ tmp=$(mktemp -d)
 xvfb_pid="" bus_pid="" launcher_pid="" program_pid=""
 cleanup() {
   local status=$?
+  set +e
   trap - EXIT TERM INT HUP
-  # The program runs in a session of its own, so faketime goes with it.
+  # The program runs in a session of its own, so faketime goes with it; the AT-SPI bus goes with
+  # its launcher and the registry daemon with that bus.
   [ -n "$program_pid" ] && kill -- "-$program_pid" 2>/dev/null
-  # The AT-SPI bus goes with its launcher, the registry daemon with that bus.
   for pid in $launcher_pid $bus_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  for pid in $program_pid $launcher_pid $bus_pid $xvfb_pid; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
-  done
+  for _ in $(seq 50); do [ -z "$(jobs -pr)" ] && break; sleep 0.1; done
+  [ -n "$program_pid" ] && kill -9 -- "-$program_pid" 2>/dev/null
+  for pid in $(jobs -pr); do kill -9 "$pid" 2>/dev/null; done
   if [ "$status" -ne 0 ]; then
     for log in program launcher bus xvfb; do
       [ -s "$tmp/$log.log" ] && { echo "--- $log output"; tail -n 20 "$tmp/$log.log"; }
@@ -65,8 +65,21 @@ export XAUTHORITY=$tmp/client.auth
 : >"$XAUTHORITY"
 xauth -q add "$DISPLAY" . "$cookie"
 
-# A session bus, then the AT-SPI bus launcher on it, ready before the program looks for them.
-dbus-daemon --session --nofork --address="unix:path=$tmp/session-bus" --print-address=4 \
+# A session bus that starts nothing by itself, so all that runs on it was started here; then the
+# AT-SPI bus launcher on it, ready before the program looks for it.
+cat >"$tmp/session-bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$tmp/session-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+dbus-daemon --config-file="$tmp/session-bus.conf" --nofork --print-address=4 \
   4>"$tmp/bus-address" >"$tmp/bus.log" 2>&1 &
 bus_pid=$!
 wait_for_file "$tmp/bus-address" 10
