@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the program as a screen-reader user meets it: the real program under Xvfb, with a session
-# bus and an AT-SPI bus of its own, at a fixed moment in 2009; tools/check_accessibility.py types the
-# entries with the keyboard, presses 本日运势 and reads the reading back through AT-SPI.
+# bus and an AT-SPI bus of its own, at a fixed moment in 2009; tools/check_accessibility.py types
+# the entries with the keyboard, presses 本日运势 and reads the reading back through AT-SPI.
 # Run from the repository root after a build in build/. Options go to the Python part
 # (--press-key KEY, --screenshot FILE). Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb xauth
 # xdotool faketime (tools/setup.sh ci brings them); --screenshot also needs imagemagick.
@@ -22,6 +22,7 @@ cleanup() {
   local status=$?
   set +e
   trap - EXIT TERM INT HUP
+  trap '' PIPE  # a reader that went away must not stop the cleanup
   # The program runs in a session of its own, so faketime goes with it; the AT-SPI bus goes with
   # its launcher and the registry daemon with that bus.
   [ -n "$program_pid" ] && kill -- "-$program_pid" 2>/dev/null
@@ -31,7 +32,7 @@ cleanup() {
   for pid in $(jobs -pr); do kill -9 "$pid" 2>/dev/null; done
   if [ "$status" -ne 0 ]; then
     for log in program launcher bus xvfb; do
-      [ -s "$tmp/$log.log" ] && { echo "--- $log output"; tail -n 20 "$tmp/$log.log"; }
+      [ -s "$tmp/$log.log" ] && { echo "--- $log output"; tail -n 20 "$tmp/$log.log"; } >&2
     done
   fi
   rm -rf "$tmp"
