@@ -4,6 +4,7 @@ Run by tools/check_accessibility.sh, which starts the program under Xvfb with it
 with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi.
 """
 import argparse
+import ctypes
 import subprocess
 import sys
 import time
@@ -13,8 +14,8 @@ from gi.repository import GLib
 
 APP_NAME = "青梧卦历"
 RESULT_NAME = "运势"
-# What is typed, box by box, as the tab order goes; "" for a stop that takes no typing.
-# Each row: the accessible name that must have the focus, then the text to type there.
+# The tab stops from the start, each with the accessible name that must have the focus and what
+# is typed there ("" for a stop that takes no typing).
 ENTRIES = [
     ("姓名", "王小明"),
     ("出生年份", "1990"),
@@ -33,6 +34,7 @@ EVENTS = (
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
 )
+INSERTED = "object:text-changed:insert"
 
 
 class Failure(Exception):
@@ -58,6 +60,51 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True, timeout=15)
 
 
+def give_keys(chars):
+    """Binds each of `chars` to a spare key of the X keyboard, for good.
+
+    The keyboard has no keys for Chinese characters (a user would have an input method). Left to
+    itself, xdotool binds a key for each character only while pressing it, and the program, reading
+    the keyboard map when it gets round to it, now and then finds the binding already gone and
+    drops the character.
+    """
+    if not chars:
+        return
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    int_p = ctypes.POINTER(ctypes.c_int)
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, int_p, int_p]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, int_p]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise Failure("cannot open the X display to give the characters keys")
+    try:
+        first, last, per_key = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(display, first, last)
+        count = last.value - first.value + 1
+        table = x11.XGetKeyboardMapping(display, first.value, count, per_key)
+        spare = [first.value + i for i in range(count)
+                 if not any(table[i * per_key.value + j] for j in range(per_key.value))]
+        x11.XFree(table)
+        # The lowest spare key stays free: xdotool borrows it for anything else it types.
+        if len(spare) <= len(chars):
+            raise Failure(f"the X keyboard has {len(spare)} spare keys, too few for {chars}")
+        for key, char in zip(spare[-len(chars):], chars):
+            keysym = (ctypes.c_ulong * 1)(0x1000000 + ord(char))  # X's keysym for a code point
+            x11.XChangeKeyboardMapping(display, key, 1, keysym, 1)
+        x11.XSync(display, 0)
+    finally:
+        x11.XCloseDisplay(display)
+
+
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     apps = [a for a in desktop if a is not None and a.name == APP_NAME]
@@ -65,7 +112,7 @@ def find_app():
 
 
 def controls(app):
-    """Every control of the main window by accessible name (each name is used once)."""
+    """The main window's controls by accessible name (the names this check uses are unique)."""
     found = {}
     for obj in pyatspi.utils.findAllDescendants(app, lambda o: o.getRole() != pyatspi.ROLE_FILLER):
         found.setdefault(obj.name, obj)
@@ -98,13 +145,14 @@ def main():
     parser.add_argument("--press-key", default="Return", help="the key that presses 本日运势")
     parser.add_argument("--screenshot", help="save a picture of the screen after the press here")
     args = parser.parse_args()
-    sys.stdout.reconfigure(line_buffering=True)  # keep the steps in order with the failure on stderr
+    sys.stdout.reconfigure(line_buffering=True)  # the steps in order with a failure on stderr
 
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
-    named = wait_for("the main window's controls", lambda: (c := controls(app)) and RESULT_NAME in c and c, 10)
+    named = wait_for("the main window's controls",
+                     lambda: (found := controls(app)) and RESULT_NAME in found and found, 10)
     label = named[RESULT_NAME]
     print(f"found: application '{app.name}' (pid {app.get_process_id()}), "
-          f"{label.getRoleName()} '{label.name}' among {len(named)} controls")
+          f"{label.getRoleName()} '{label.name}'")
 
     # Listen before any key goes in, so the program knows of the listener well before the press.
     events = []
@@ -113,7 +161,10 @@ def main():
 
     def on_event(event):
         if event.source == label:
-            events.append((bool(pressed), event.type, event.detail1, event.detail2, event.any_data))
+            # A property change is shown with the property's value; a text change with its text.
+            properties = {"accessible-name": label.name, "accessible-description": label.description}
+            value = properties.get(event.type.minor, event.any_data)
+            events.append((bool(pressed), str(event.type), event.detail1, event.detail2, value))
         else:
             elsewhere[event.source.name] = elsewhere.get(event.source.name, 0) + 1
 
@@ -124,6 +175,9 @@ def main():
         ["xdotool", "search", "--onlyvisible", "--pid", str(app.get_process_id())],
         capture_output=True, text=True, timeout=10).stdout.split(), 10)[0]
     xdotool("windowfocus", "--sync", window)
+    # The program holds the display open, so the server keeps the bindings (it resets its keyboard
+    # only when its last client goes).
+    give_keys(sorted({c for _, typed in ENTRIES for c in typed if not c.isascii()}))
 
     for i, (name, typed) in enumerate(ENTRIES):
         if i:
@@ -131,8 +185,11 @@ def main():
         expect_focus(app, name)
         if typed:
             xdotool("type", "--delay", "80", typed)
-            got = wait_for(f"'{typed}' in {name}", lambda: text_of(named[name]) == typed and typed, 5)
-            print(f"typed into {name}: {got}")
+            try:
+                wait_for(f"'{typed}' in {name}", lambda: text_of(named[name]) == typed, 5)
+            except Failure as failure:
+                raise Failure(f"{failure}; it holds '{text_of(named[name])}'")
+            print(f"typed into {name}: {text_of(named[name])}")
     xdotool("key", "Tab")
     expect_focus(app, GENDER_STOP)
     xdotool("key", "space")
@@ -143,21 +200,19 @@ def main():
         expect_focus(app, name)
     print(f"focus on: {THEN_TO[-1]}; pressing {args.press_key}")
 
-    outcome = {}
-
     def press():
         pressed.append(True)
         xdotool("key", args.press_key)
         return False
 
+    def announced():
+        """Whether the reading came as inserted text, which is what a screen reader speaks."""
+        return any(after and kind == INSERTED and data == EXPECTED
+                   for after, kind, _, _, data in events)
+
     def settled():
-        try:
-            outcome["text"] = text_of(label)
-        except Failure as failure:
-            outcome["error"] = str(failure)
-            return True
-        if outcome["text"] == EXPECTED and any(after for after, *_ in events):
-            pyatspi.Registry.stop()
+        if announced():
+            GLib.timeout_add(300, pyatspi.Registry.stop)  # and the events that come with it
             return False
         return True
 
@@ -173,17 +228,18 @@ def main():
     after_press = [e for e in events if e[0]]
     for _, kind, detail1, detail2, data in after_press:
         print(f"event from '{label.name}': {kind} ({detail1}, {detail2}) {data!r}")
-    if "text" in outcome:
-        print(f"text of '{label.name}' through AT-SPI: {outcome['text']}")
     problems = []
-    if "text" not in outcome:
-        problems.append(outcome.get("error", "the result label's text was never read"))
-    elif outcome["text"] != EXPECTED:
-        problems.append(f"expected the reading {EXPECTED}")
-    if not after_press:
+    try:
+        shown = text_of(label)
+        print(f"text of '{label.name}' through AT-SPI: {shown}")
+        if shown != EXPECTED:
+            problems.append(f"expected the reading {EXPECTED}")
+    except Failure as failure:
+        problems.append(str(failure))
+    if not announced():
         heard = ", ".join(f"{n} from {name}" for name, n in elsewhere.items()) or "none at all"
-        problems.append(f"no {' / '.join(EVENTS)} event came from '{label.name}' after the press "
-                        f"(events heard from other controls: {heard})")
+        problems.append(f"no {INSERTED} event with the reading came from '{label.name}' after the "
+                        f"press (events heard from other controls: {heard})")
     if problems:
         raise Failure("; ".join(problems))
     print("accessibility check passed")
