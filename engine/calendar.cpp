@@ -1,67 +1,106 @@
-// The built-in lunar calendar of 2009 and the double-hours of the day.
-#include <algorithm>
+// The built-in lunar calendar of each edition year and the double-hours of the day.
 #include <array>
 
 #include "engine/engine.h"
+#include "engine/lunar_table.h"
 
 namespace qingwu {
 namespace detail {
 
-struct GregorianDate {
-  int month;
-  int day;
-};
+constexpr bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-// The covered year; another edition would change this data, not the code below.
-constexpr int kCoveredYear = 2009;
-constexpr std::array<int, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// The first day of each lunar month that begins in the covered year, in order: month sequence
-// number 1 begins on 26 January (正月初一); 6 is the leap fifth month.
-constexpr std::array<GregorianDate, 12> kLunarMonthStarts = {{
-    {1, 26}, {2, 25}, {3, 27}, {4, 25}, {5, 24}, {6, 23},
-    {7, 22}, {8, 20}, {9, 19}, {10, 18}, {11, 17}, {12, 16},
-}};
-
-// Day of the covered year, 1 for 1 January.
-constexpr int ordinal(int month, int day) {
-  int days = day;
-  for (int m = 1; m < month; ++m) days += kMonthLengths[m - 1];
-  return days;
+constexpr int days_in_month(int year, int month) {
+  constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && is_leap_year(year) ? 29 : kLengths[month - 1];
 }
 
-constexpr int kSpanStart = ordinal(kLunarMonthStarts.front().month, kLunarMonthStarts.front().day);
-constexpr int kSpanEnd = ordinal(12, 31);
+constexpr bool is_date(int year, int month, int day) {
+  return month >= 1 && month <= 12 && day >= 1 && day <= days_in_month(year, month);
+}
 
-// The lunar day of a day of the year on or after the first month start; a day past the year's
-// end goes on counting in the last month.
-constexpr LunarDay lunar_day_of(int ordinal_day) {
-  int month = 0;
-  int start = 0;
-  for (const auto& s : kLunarMonthStarts) {
-    const int o = ordinal(s.month, s.day);
-    if (o > ordinal_day) break;
-    ++month;
-    start = o;
+// Day of the year, 1 for 1 January.
+constexpr int ordinal(int year, int month, int day) {
+  for (int m = 1; m < month; ++m) day += days_in_month(year, m);
+  return day;
+}
+
+constexpr const EditionRow& row_of(Edition edition) {
+  return kEditionRows[edition.year() - Edition::kFirstYear];
+}
+
+constexpr int month_length(const EditionRow& row, int sequence) {
+  return (row.long_months >> (sequence - 1) & 1) ? 30 : 29;
+}
+
+// The lunar day of a day of the edition's year on or after 正月初一; the day after 31 December
+// falls in the last month of the year or is day 1 of the month after it.
+constexpr LunarDay lunar_day_of(const EditionRow& row, int ordinal_day) {
+  int start = row.new_year_day;
+  int month = 1;
+  for (; month <= row.months_in_year; ++month) {
+    const int next = start + month_length(row, month);
+    if (ordinal_day < next) break;
+    start = next;
   }
   return {month, ordinal_day - start + 1};
 }
 
+constexpr std::array<std::u16string_view, 12> kMonthNames = {
+    u"正月", u"二月", u"三月", u"四月", u"五月", u"六月", u"七月", u"八月", u"九月", u"十月", u"十一月", u"十二月"};
+constexpr std::array<std::u16string_view, 12> kLeapMonthNames = {
+    u"闰正月", u"闰二月", u"闰三月", u"闰四月", u"闰五月",   u"闰六月",
+    u"闰七月", u"闰八月", u"闰九月", u"闰十月", u"闰十一月", u"闰十二月"};
+constexpr std::array<std::u16string_view, 30> kDayNames = {
+    u"初一", u"初二", u"初三", u"初四", u"初五", u"初六", u"初七", u"初八", u"初九", u"初十",
+    u"十一", u"十二", u"十三", u"十四", u"十五", u"十六", u"十七", u"十八", u"十九", u"二十",
+    u"廿一", u"廿二", u"廿三", u"廿四", u"廿五", u"廿六", u"廿七", u"廿八", u"廿九", u"三十"};
+
+constexpr std::array<std::u16string_view, 12> kDoubleHourNames = {
+    u"子时", u"丑时", u"寅时", u"卯时", u"辰时", u"巳时", u"午时", u"未时", u"申时", u"酉时", u"戌时", u"亥时"};
+
 }  // namespace detail
 
-bool in_covered_span(int year, int month, int day) {
-  if (year != detail::kCoveredYear || month < 1 || month > 12 || day < 1 || day > 31) return false;
-  const int o = detail::ordinal(month, day);
-  return o >= detail::kSpanStart && o <= detail::kSpanEnd;
+GregorianDate Edition::first_day() const {
+  const int new_year_day = detail::row_of(*this).new_year_day;
+  // 正月初一 falls between 21 January and 20 February.
+  return new_year_day > 31 ? GregorianDate{year_, 2, new_year_day - 31} : GregorianDate{year_, 1, new_year_day};
 }
 
-LunarDay nongli(int month, int day) { return detail::lunar_day_of(detail::ordinal(month, day)); }
+std::u16string_view Edition::ganzhi() const { return detail::row_of(*this).ganzhi; }
+
+int Edition::months_in_year() const { return detail::row_of(*this).months_in_year; }
+
+std::u16string_view Edition::month_name(int sequence) const {
+  const int leap = detail::row_of(*this).leap_month;
+  if (sequence < 1 || sequence > 13) return {};
+  if (leap != 0 && sequence == leap) return detail::kLeapMonthNames[sequence - 2];
+  const int number = leap != 0 && sequence > leap ? sequence - 1 : sequence;
+  return number <= 12 ? detail::kMonthNames[number - 1] : std::u16string_view();
+}
+
+std::u16string_view lunar_day_name(int day) {
+  return day >= 1 && day <= 30 ? detail::kDayNames[day - 1] : std::u16string_view();
+}
+
+bool in_covered_span(int year, int month, int day, Edition edition) {
+  if (year != edition.year() || !detail::is_date(year, month, day)) return false;
+  return detail::ordinal(year, month, day) >= detail::row_of(edition).new_year_day;
+}
+
+LunarDay nongli(int month, int day, Edition edition) {
+  return detail::lunar_day_of(detail::row_of(edition), detail::ordinal(edition.year(), month, day));
+}
 
 int shichen(int hour) { return (hour + 1) / 2 % 12 + 1; }
 
-LunarDay zishi_step(int month, int day, int hour, LunarDay lunar) {
+std::u16string_view shichen_name(int index) {
+  return index >= 1 && index <= 12 ? detail::kDoubleHourNames[index - 1] : std::u16string_view();
+}
+
+LunarDay zishi_step(int month, int day, int hour, LunarDay lunar, Edition edition) {
   if (hour != 23) return lunar;
-  const bool next_day_starts_month = detail::lunar_day_of(detail::ordinal(month, day) + 1).day == 1;
+  const int tomorrow = detail::ordinal(edition.year(), month, day) + 1;
+  const bool next_day_starts_month = detail::lunar_day_of(detail::row_of(edition), tomorrow).day == 1;
   return next_day_starts_month ? LunarDay{lunar.month + 1, 1} : LunarDay{lunar.month, lunar.day + 1};
 }
 

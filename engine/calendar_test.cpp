@@ -118,5 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{11, 16, 23, {11, 1}}, StepCase{12, 15, 23, {12, 1}},
                     StepCase{12, 31, 23, {12, 17}}, StepCase{1, 26, 23, {1, 2}}));
 
+TEST(ShichenName, NamesTheDoubleHoursByTheEarthlyBranches) {
+  EXPECT_EQ(shichen_name(shichen(23)), u"子时");
+  EXPECT_EQ(shichen_name(shichen(0)), u"子时");
+  EXPECT_EQ(shichen_name(shichen(12)), u"午时");
+  EXPECT_EQ(shichen_name(shichen(14)), u"未时");
+  EXPECT_EQ(shichen_name(shichen(22)), u"亥时");
+  EXPECT_EQ(shichen_name(0), u"");
+}
+
 }  // namespace
 }  // namespace qingwu

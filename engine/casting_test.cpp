@@ -45,5 +45,52 @@ TEST(Qigua, SumsThatDifferBy24CastTheSameCode) {
     EXPECT_EQ(qigua(base, 7), qigua(base + 24, 7)) << base;
 }
 
+struct NameCase {
+  GuaCode code;
+  int number;
+  std::u16string_view hexagram;
+  char16_t symbol;
+  std::u16string_view line;
+};
+
+class HexagramNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(HexagramNames, NameTheHexagramAndItsMovingLine) {
+  const auto& c = GetParam();
+  const Hexagram& h = hexagram_of(c.code);
+  EXPECT_EQ(h.number, c.number);
+  EXPECT_EQ(h.name, c.hexagram);
+  EXPECT_EQ(hexagram_symbol(h), c.symbol);
+  EXPECT_EQ(line_name(c.code), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KingWen, HexagramNames,
+    testing::Values(NameCase{{1, 1, 1}, 1, u"乾", u'䷀', u"初九"},
+                    NameCase{{8, 8, 6}, 2, u"坤", u'䷁', u"上六"},
+                    NameCase{{6, 8, 6}, 8, u"比", u'䷇', u"上六"},
+                    NameCase{{6, 4, 1}, 3, u"屯", u'䷂', u"初九"},
+                    NameCase{{4, 6, 3}, 40, u"解", u'䷧', u"六三"},
+                    NameCase{{5, 1, 4}, 9, u"小畜", u'䷈', u"六四"},
+                    NameCase{{2, 2, 5}, 58, u"兑", u'䷹', u"九五"},
+                    NameCase{{3, 6, 2}, 64, u"未济", u'䷿', u"九二"}));
+
+TEST(HexagramNames, EveryPairOfTrigramsIsOneOfTheSixtyFour) {
+  bool seen[65] = {};
+  for (int upper = 1; upper <= 8; ++upper)
+    for (int lower = 1; lower <= 8; ++lower) {
+      const Hexagram& h = hexagram_of({upper, lower, 1});
+      EXPECT_EQ(h.upper, upper);
+      EXPECT_EQ(h.lower, lower);
+      EXPECT_FALSE(seen[h.number]) << h.number;
+      seen[h.number] = true;
+    }
+}
+
+TEST(HexagramNames, TrigramsGoByTheEarlierHeavenNumbers) {
+  constexpr std::u16string_view kNames[] = {u"乾", u"兑", u"离", u"震", u"巽", u"坎", u"艮", u"坤"};
+  for (int t = 1; t <= 8; ++t) EXPECT_EQ(trigram_name(t), kNames[t - 1]);
+}
+
 }  // namespace
 }  // namespace qingwu

@@ -1,4 +1,4 @@
-// Forecast engine: entry checks, the lunar calendar of 2009, hexagram casting and the four
+// Forecast engine: entry checks, the lunar calendar of each edition, hexagram casting and the four
 // forecast commands that turn the entries and the present moment into the text of the result label.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qingwu {
 
@@ -30,8 +31,9 @@ struct Moment {
   int hour = 0;   // 0..23
 };
 
-// Position in the lunar calendar: month sequence number 1..12 counted from the month that begins
-// on 26 January 2009 (6 is the leap month after the fifth), and day of the lunar month 1..30.
+// Position in the lunar calendar: month sequence number counted from 正月初一 of the edition's
+// lunar year, a leap month counted as a month of its own (in 2009, 1 begins on 26 January and 6 is
+// the leap month after the fifth), and day of the lunar month 1..30.
 struct LunarDay {
   int month = 0;
   int day = 0;
@@ -52,21 +54,23 @@ enum class Horizon { year, month, day, double_hour };
 // --- Reading the birth fields -------------------------------------------------------------------
 
 // An exactly held decimal number, so that the range checks compare real values and never round.
+// It refers to the digits of the text it was read from, which must outlive it.
 class Decimal {
  public:
   Decimal() = default;
-  Decimal(bool negative, std::string integer_digits, std::string fraction_digits);
+  // Digits are ASCII or full-width; leading zeros of the integer part and trailing zeros of the
+  // fraction are dropped.
+  Decimal(bool negative, std::u16string_view integer_digits, std::u16string_view fraction_digits);
   bool is_zero() const { return integer_.empty() && fraction_.empty(); }
   // Orders this number against a whole number.
   std::strong_ordering compare(std::int64_t whole) const;
   // The number in its shortest plain form: "-12.5", "0", "7".
   std::string text() const;
-  friend bool operator==(const Decimal&, const Decimal&) = default;
 
  private:
   bool negative_ = false;
-  std::string integer_;   // ASCII digits, no leading zeros
-  std::string fraction_;  // ASCII digits, no trailing zeros
+  std::u16string_view integer_;   // no leading zeros
+  std::u16string_view fraction_;  // no trailing zeros
 };
 
 // The number a text begins with, after leading blanks (space, tab, U+3000); 0 when none starts
@@ -84,18 +88,58 @@ std::optional<std::u16string_view> jiaoyan(const EntryFields& entries);
 
 // --- Calendar and double-hours ------------------------------------------------------------------
 
-// Whether the date lies in the span the built-in calendar covers: 26 January to 31 December 2009.
-bool in_covered_span(int year, int month, int day);
+struct GregorianDate {
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+  friend constexpr bool operator==(GregorianDate, GregorianDate) = default;
+};
 
-// 农历: the lunar day of a date of 2009 inside the covered span.
-LunarDay nongli(int month, int day);
+// One year's edition of the calendar: it covers 正月初一 of the lunar year that begins in its
+// Gregorian year up to 31 December of that year. The 2009 edition is the program's own; the others
+// carry the same rules over to another year's calendar.
+class Edition {
+ public:
+  static constexpr int kFirstYear = 1901;
+  static constexpr int kLastYear = 2099;
+  static constexpr int kDefaultYear = 2009;
+
+  // The edition of `year`; a year outside 1901..2099 gives the nearest edition.
+  constexpr explicit Edition(int year = kDefaultYear)
+      : year_(year < kFirstYear ? kFirstYear : year > kLastYear ? kLastYear : year) {}
+
+  constexpr int year() const { return year_; }
+  GregorianDate first_day() const;     // 正月初一
+  std::u16string_view ganzhi() const;  // the stem-branch name of the lunar year, 己丑 for 2009
+  // How many lunar months begin from 正月初一 to 31 December.
+  int months_in_year() const;
+  // The traditional name of a month of the sequence: 正月, 五月, 闰五月, 十二月.
+  std::u16string_view month_name(int sequence) const;
+
+  friend constexpr bool operator==(Edition, Edition) = default;
+
+ private:
+  int year_;
+};
+
+// The traditional name of a day of the lunar month 1..30: 初一, 十八, 三十.
+std::u16string_view lunar_day_name(int day);
+
+// Whether the date lies in the span the edition covers.
+bool in_covered_span(int year, int month, int day, Edition edition = Edition());
+
+// 农历: the lunar day of a date of the edition's year inside the covered span.
+LunarDay nongli(int month, int day, Edition edition = Edition());
 
 // 时辰: the double-hour index 1..12 of a clock hour 0..23; 1 is 子时 (23:00 to 01:00).
 int shichen(int hour);
 
+// The name of a double-hour 1..12: 子时, 丑时, … 亥时.
+std::u16string_view shichen_name(int index);
+
 // The double-hour from 23:00 belongs to the next day: during the hour 23 the double-hour forecast
-// takes the lunar day of the next Gregorian day.
-LunarDay zishi_step(int month, int day, int hour, LunarDay lunar);
+// takes the lunar day of the next Gregorian day, on 31 December too.
+LunarDay zishi_step(int month, int day, int hour, LunarDay lunar, Edition edition = Edition());
 
 // --- Casting ------------------------------------------------------------------------------------
 
@@ -103,16 +147,70 @@ LunarDay zishi_step(int month, int day, int hour, LunarDay lunar);
 // a remainder of 0 stands for the last value of its range.
 GuaCode qigua(std::int64_t base, std::int64_t added);
 
+// One of the 64 hexagrams: its number in the King Wen sequence, its name and its two trigrams.
+struct Hexagram {
+  int number;
+  std::u16string_view name;
+  int upper;
+  int lower;
+};
+
+// The hexagram of a code's two trigrams.
+const Hexagram& hexagram_of(GuaCode code);
+// Its symbol in the Yijing Hexagram Symbols block: ䷀ for 乾 … ䷿ for 未济.
+char16_t hexagram_symbol(const Hexagram& hexagram);
+// The name of a trigram 1..8 in the Earlier-Heaven numbers: 乾, 兑, 离, 震, 巽, 坎, 艮, 坤.
+std::u16string_view trigram_name(int trigram);
+// The traditional name of the code's moving line, by its place and whether it is yang or yin:
+// 初九, 六二, … 上六.
+std::u16string_view line_name(GuaCode code);
+
 // --- Forecast commands --------------------------------------------------------------------------
 
 inline constexpr std::u16string_view kCoverageMessage = u"对不起，计算机系统时间已超出本版本服务范围！";
 
-// The text for the result label: a reading, an entry-check message or the coverage message.
-std::u16string forecast(Horizon horizon, const EntryFields& entries, const Moment& now);
+enum class Outcome { reading, check_failed, outside_span };
 
-std::u16string liunian(const EntryFields& entries, const Moment& now);  // this year
-std::u16string liuyue(const EntryFields& entries, const Moment& now);   // this month
-std::u16string liuri(const EntryFields& entries, const Moment& now);    // today
-std::u16string liushi(const EntryFields& entries, const Moment& now);   // this double-hour
+// What a forecast shows and, for a reading, how it was cast.
+struct Casting {
+  Outcome outcome = Outcome::check_failed;
+  std::u16string_view text;      // a reading, an entry-check message or the coverage message
+  std::int64_t strokes = 0;      // the name's stroke sum
+  LunarDay lunar;                // the present date's lunar day (month, day and double-hour)
+  int double_hour = 0;           // 1..12, for the double-hour forecast
+  bool next_day = false;         // at 23:00 the double-hour forecast took the next day
+  LunarDay stepped;              // the lunar day the double-hour forecast used
+  std::int64_t base = 0;         // the base sum, which gives the upper trigram
+  std::int64_t added = 0;        // added to it for the lower trigram and the moving line
+  GuaCode code;
+};
+
+// Casts the forecast of a horizon. Needs no heap: every text is one of the constant texts.
+Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now,
+             Edition edition = Edition());
+
+// One character of the name with its strokes; a surrogate pair is one character of 0 strokes.
+struct CharacterStrokes {
+  std::u16string_view character;  // refers into the name
+  int strokes;
+};
+
+// A cast with the name's strokes character by character, for showing how a reading came about.
+struct ForecastDetails {
+  Casting casting;
+  std::vector<CharacterStrokes> characters;  // empty unless the entries passed their checks
+};
+ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now,
+                        Edition edition = Edition());
+
+// The text for the result label: a reading, an entry-check message or the coverage message.
+std::u16string_view forecast(Horizon horizon, const EntryFields& entries, const Moment& now,
+                             Edition edition = Edition());
+
+// this year, this month, today, this double-hour
+std::u16string_view liunian(const EntryFields& entries, const Moment& now, Edition edition = Edition());
+std::u16string_view liuyue(const EntryFields& entries, const Moment& now, Edition edition = Edition());
+std::u16string_view liuri(const EntryFields& entries, const Moment& now, Edition edition = Edition());
+std::u16string_view liushi(const EntryFields& entries, const Moment& now, Edition edition = Edition());
 
 }  // namespace qingwu

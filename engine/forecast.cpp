@@ -1,6 +1,4 @@
 // The four forecast commands: check the entries, place the present moment, cast, look up.
-#include <string>
-
 #include "engine/engine.h"
 #include "judgements/judgements.h"
 #include "strokes/strokes.h"
@@ -8,48 +6,91 @@
 namespace qingwu {
 namespace detail {
 
-bool moment_is_valid(const Moment& now) {
-  return now.hour >= 0 && now.hour <= 23 && in_covered_span(now.year, now.month, now.day);
+bool moment_is_valid(const Moment& now, Edition edition) {
+  return now.hour >= 0 && now.hour <= 23 && in_covered_span(now.year, now.month, now.day, edition);
 }
 
-GuaCode cast(Horizon horizon, std::int64_t n, const Moment& now) {
-  if (horizon == Horizon::year) return qigua(n + 27, 2);
-  const LunarDay lunar = nongli(now.month, now.day);
-  switch (horizon) {
-    case Horizon::month:
-      return qigua(n + 22, lunar.month);
-    case Horizon::day:
-      return qigua(n + lunar.month + 10, lunar.day);
-    case Horizon::double_hour:
-    default: {
-      const LunarDay stepped = zishi_step(now.month, now.day, now.hour, lunar);
-      return qigua(n + stepped.month + stepped.day + 2, shichen(now.hour));
-    }
-  }
-}
+bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool is_low_surrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace detail
 
-std::u16string forecast(Horizon horizon, const EntryFields& entries, const Moment& now) {
-  if (const auto message = jiaoyan(entries)) return std::u16string(*message);
-  const std::int64_t n = xmbihua(entries.name);
+Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edition edition) {
+  Casting c;
+  if (const auto message = jiaoyan(entries)) {
+    c.text = *message;
+    return c;
+  }
+  c.strokes = xmbihua(entries.name);
   // Every horizon answers with the coverage message outside the span, the year's too, although
   // the year's code does not depend on the date.
-  if (!detail::moment_is_valid(now)) return std::u16string(kCoverageMessage);
-  return std::u16string(yaoci(detail::cast(horizon, n, now).number()));
+  if (!detail::moment_is_valid(now, edition)) {
+    c.outcome = Outcome::outside_span;
+    c.text = kCoverageMessage;
+    return c;
+  }
+  const std::int64_t n = c.strokes;
+  if (horizon == Horizon::year) {
+    c.base = n + 27;
+    c.added = 2;
+  } else {
+    c.lunar = nongli(now.month, now.day, edition);
+    switch (horizon) {
+      case Horizon::month:
+        c.base = n + 22;
+        c.added = c.lunar.month;
+        break;
+      case Horizon::day:
+        c.base = n + c.lunar.month + 10;
+        c.added = c.lunar.day;
+        break;
+      case Horizon::double_hour:
+      default:
+        c.stepped = zishi_step(now.month, now.day, now.hour, c.lunar, edition);
+        c.next_day = now.hour == 23;
+        c.double_hour = shichen(now.hour);
+        c.base = n + c.stepped.month + c.stepped.day + 2;
+        c.added = c.double_hour;
+        break;
+    }
+  }
+  c.code = qigua(c.base, c.added);
+  c.outcome = Outcome::reading;
+  c.text = yaoci(c.code.number());
+  return c;
 }
 
-std::u16string liunian(const EntryFields& entries, const Moment& now) {
-  return forecast(Horizon::year, entries, now);
+ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now, Edition edition) {
+  ForecastDetails details{cast(horizon, entries, now, edition), {}};
+  if (details.casting.outcome == Outcome::check_failed) return details;
+  const std::u16string_view name = entries.name;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    // Each code unit is looked up by itself; a surrogate pair shows as one character.
+    const bool pair = detail::is_high_surrogate(name[i]) && i + 1 < name.size() &&
+                      detail::is_low_surrogate(name[i + 1]);
+    const std::size_t length = pair ? 2 : 1;
+    details.characters.push_back({name.substr(i, length), pair ? 0 : stroke_group(name[i])});
+    i += length - 1;
+  }
+  return details;
 }
-std::u16string liuyue(const EntryFields& entries, const Moment& now) {
-  return forecast(Horizon::month, entries, now);
+
+std::u16string_view forecast(Horizon horizon, const EntryFields& entries, const Moment& now,
+                             Edition edition) {
+  return cast(horizon, entries, now, edition).text;
 }
-std::u16string liuri(const EntryFields& entries, const Moment& now) {
-  return forecast(Horizon::day, entries, now);
+
+std::u16string_view liunian(const EntryFields& entries, const Moment& now, Edition edition) {
+  return forecast(Horizon::year, entries, now, edition);
 }
-std::u16string liushi(const EntryFields& entries, const Moment& now) {
-  return forecast(Horizon::double_hour, entries, now);
+std::u16string_view liuyue(const EntryFields& entries, const Moment& now, Edition edition) {
+  return forecast(Horizon::month, entries, now, edition);
+}
+std::u16string_view liuri(const EntryFields& entries, const Moment& now, Edition edition) {
+  return forecast(Horizon::day, entries, now, edition);
+}
+std::u16string_view liushi(const EntryFields& entries, const Moment& now, Edition edition) {
+  return forecast(Horizon::double_hour, entries, now, edition);
 }
 
 }  // namespace qingwu

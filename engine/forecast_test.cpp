@@ -22,7 +22,7 @@ std::u16string name_of_sum(int n) {
 constexpr Moment k10June14h{2009, 6, 10, 14};
 
 TEST(Forecast, TodayForWangXiaomingIsTheTopLineOfBi) {
-  const std::u16string text = liuri(person(u"王小明"), k10June14h);
+  const std::u16string_view text = liuri(person(u"王小明"), k10June14h);
   EXPECT_EQ(text, yaoci(686));
   EXPECT_TRUE(text.ends_with(u"【凶】。"));
 }
@@ -84,7 +84,7 @@ TEST_P(EveryCommand, AnswersOutsideTheSpanWithTheCoverageMessage) {
 }
 
 TEST_P(EveryCommand, GivesAReadingFromTheSpansFirstDay) {
-  const std::u16string text = forecast(GetParam(), person(u"王小明"), {2009, 1, 26, 0});
+  const std::u16string_view text = forecast(GetParam(), person(u"王小明"), {2009, 1, 26, 0});
   EXPECT_NE(text, kCoverageMessage);
   EXPECT_FALSE(text.empty());
 }
@@ -116,7 +116,7 @@ TEST_P(EveryCommand, CastsAKeyAtEveryHourOfTheSpanForEveryStrokeSum) {
       for (int day = 1; day <= kLengths[month - 1]; ++day)
         for (int hour = 0; hour < 24; ++hour) {
           const Moment now{2009, month, day, hour};
-          const std::u16string text = forecast(GetParam(), entries, now);
+          const std::u16string_view text = forecast(GetParam(), entries, now);
           if (!in_covered_span(2009, month, day)) {
             ASSERT_EQ(text, kCoverageMessage);
           } else {
@@ -144,6 +144,76 @@ TEST(Forecast, StrokeSumsThatDiffer24CastTheSameReadings) {
   for (Horizon h : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour})
     EXPECT_EQ(forecast(h, person(u"王小明"), {2009, 3, 3, 3}),
               forecast(h, person(u"王小明" + name_of_sum(24)), {2009, 3, 3, 3}));
+}
+
+TEST(Explain, TellsHowTodaysReadingForWangXiaomingWasCast) {
+  const EntryFields entries = person(u"王小明");
+  const ForecastDetails d = explain(Horizon::day, entries, k10June14h);
+  EXPECT_EQ(d.casting.outcome, Outcome::reading);
+  EXPECT_EQ(d.casting.text, yaoci(686));
+  EXPECT_EQ(d.casting.strokes, 15);
+  ASSERT_EQ(d.characters.size(), 3u);
+  EXPECT_EQ(d.characters[0].character, u"王");
+  EXPECT_EQ(d.characters[0].strokes, 4);
+  EXPECT_EQ(d.characters[1].strokes, 3);
+  EXPECT_EQ(d.characters[2].strokes, 8);
+  EXPECT_EQ(d.casting.lunar, (LunarDay{5, 18}));
+  EXPECT_EQ(d.casting.base, 30);
+  EXPECT_EQ(d.casting.added, 18);
+  EXPECT_EQ(d.casting.code, (GuaCode{6, 8, 6}));
+  EXPECT_EQ(d.casting.double_hour, 0);
+}
+
+TEST(Explain, CountsCharactersOutsideTheTableAsZero) {
+  const ForecastDetails d = explain(Horizon::year, person(u"張偉"), k10June14h);
+  EXPECT_EQ(d.casting.strokes, 0);
+  ASSERT_EQ(d.characters.size(), 2u);
+  EXPECT_EQ(d.characters[0].character, u"張");
+  EXPECT_EQ(d.characters[0].strokes, 0);
+  EXPECT_EQ(d.characters[1].character, u"偉");
+  EXPECT_EQ(d.characters[1].strokes, 0);
+  EXPECT_EQ(d.casting.code, qigua(27, 2));
+}
+
+TEST(Explain, KeepsASurrogatePairAsOneCharacter) {
+  const ForecastDetails d = explain(Horizon::year, person(u"王\U0001F600\xD800"), k10June14h);
+  ASSERT_EQ(d.characters.size(), 3u);
+  EXPECT_EQ(d.characters[1].character, u"\U0001F600");
+  EXPECT_EQ(d.characters[1].strokes, 0);
+  EXPECT_EQ(d.characters[2].character.size(), 1u);  // a lone half stands by itself
+  EXPECT_EQ(d.casting.strokes, 4);
+}
+
+TEST(Explain, At2330TheDoubleHourTakesTheNextDay) {
+  const ForecastDetails d = explain(Horizon::double_hour, person(kSum20), {2009, 6, 22, 23});
+  EXPECT_EQ(d.casting.lunar, (LunarDay{5, 30}));
+  EXPECT_TRUE(d.casting.next_day);
+  EXPECT_EQ(d.casting.stepped, (LunarDay{6, 1}));
+  EXPECT_EQ(d.casting.double_hour, 1);
+  EXPECT_EQ(d.casting.base, 29);
+  EXPECT_EQ(d.casting.code.number(), 566);
+}
+
+TEST(Explain, At2200TheDoubleHourKeepsTheDay) {
+  const ForecastDetails d = explain(Horizon::double_hour, person(kSum20), {2009, 6, 22, 22});
+  EXPECT_FALSE(d.casting.next_day);
+  EXPECT_EQ(d.casting.stepped, (LunarDay{5, 30}));
+  EXPECT_EQ(d.casting.double_hour, 12);
+}
+
+TEST(Explain, HasNoDetailsForACheckMessage) {
+  EntryFields entries = person(u"王小明");
+  entries.birth_hour = u"0";
+  const ForecastDetails d = explain(Horizon::day, entries, k10June14h);
+  EXPECT_EQ(d.casting.outcome, Outcome::check_failed);
+  EXPECT_EQ(d.casting.text, u"出生时刻不能为空，请完整填写！");
+  EXPECT_TRUE(d.characters.empty());
+}
+
+TEST(Explain, MarksTheCoverageMessage) {
+  const ForecastDetails d = explain(Horizon::day, person(u"王小明"), {2026, 12, 12, 14});
+  EXPECT_EQ(d.casting.outcome, Outcome::outside_span);
+  EXPECT_EQ(d.casting.text, kCoverageMessage);
 }
 
 }  // namespace

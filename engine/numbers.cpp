@@ -1,5 +1,4 @@
 // Reading the birth fields as numbers: the leading number and the whole number of a text.
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +26,11 @@ struct Scan {
   std::size_t end = 0;  // one past the last code unit of the number
 };
 
+std::size_t skip_digits(std::u16string_view text, std::size_t pos) {
+  while (pos < text.size() && digit_value(text[pos]) >= 0) ++pos;
+  return pos;
+}
+
 // The longest number that starts at `pos`, if one does.
 std::optional<Scan> scan_number(std::u16string_view text, std::size_t pos) {
   bool negative = false;
@@ -34,25 +38,20 @@ std::optional<Scan> scan_number(std::u16string_view text, std::size_t pos) {
     negative = text[pos] == u'-';
     ++pos;
   }
-  std::string integer;
-  std::string fraction;
-  bool any_digit = false;
-  while (pos < text.size() && digit_value(text[pos]) >= 0) {
-    integer += static_cast<char>('0' + digit_value(text[pos++]));
-    any_digit = true;
-  }
+  const std::size_t integer_end = skip_digits(text, pos);
+  const std::u16string_view integer = text.substr(pos, integer_end - pos);
+  std::u16string_view fraction;
+  pos = integer_end;
   if (pos < text.size() && is_point(text[pos])) {
-    std::size_t after = pos + 1;
-    while (after < text.size() && digit_value(text[after]) >= 0)
-      fraction += static_cast<char>('0' + digit_value(text[after++]));
+    const std::size_t fraction_end = skip_digits(text, pos + 1);
     // "12." is a number; a lone point is not, and then the point is not part of the number.
-    if (any_digit || !fraction.empty()) {
-      pos = after;
-      any_digit = true;
+    if (!integer.empty() || fraction_end > pos + 1) {
+      fraction = text.substr(pos + 1, fraction_end - pos - 1);
+      pos = fraction_end;
     }
   }
-  if (!any_digit) return std::nullopt;
-  return Scan{Decimal(negative, std::move(integer), std::move(fraction)), pos};
+  if (integer.empty() && pos == integer_end) return std::nullopt;
+  return Scan{Decimal(negative, integer, fraction), pos};
 }
 
 }  // namespace
@@ -66,27 +65,25 @@ bool is_blank_text(std::u16string_view text) { return skip_blanks(text, 0) == te
 
 }  // namespace detail
 
-Decimal::Decimal(bool negative, std::string integer_digits, std::string fraction_digits)
-    : integer_(std::move(integer_digits)), fraction_(std::move(fraction_digits)) {
-  integer_.erase(0, std::min(integer_.find_first_not_of('0'), integer_.size()));
-  while (!fraction_.empty() && fraction_.back() == '0') fraction_.pop_back();
+Decimal::Decimal(bool negative, std::u16string_view integer_digits, std::u16string_view fraction_digits)
+    : integer_(integer_digits), fraction_(fraction_digits) {
+  while (!integer_.empty() && detail::digit_value(integer_.front()) == 0) integer_.remove_prefix(1);
+  while (!fraction_.empty() && detail::digit_value(fraction_.back()) == 0) fraction_.remove_suffix(1);
   negative_ = negative && !is_zero();  // -0 is 0
 }
 
 std::strong_ordering Decimal::compare(std::int64_t whole) const {
   const bool whole_negative = whole < 0;
   if (negative_ != whole_negative) return negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
-  // Same sign: compare magnitudes, then flip for negatives.
-  std::string other = std::to_string(whole);
-  if (whole_negative) other.erase(0, 1);
-  if (other == "0") other.clear();
-  std::strong_ordering magnitude = std::strong_ordering::equal;
-  if (integer_.size() != other.size()) {
-    magnitude = integer_.size() <=> other.size();
-  } else if (integer_ != other) {
-    magnitude = integer_ <=> other;
-  } else if (!fraction_.empty()) {
-    magnitude = std::strong_ordering::greater;
+  // Same sign: compare magnitudes, then flip for negatives. Twenty digits or more exceed any
+  // 64-bit magnitude; nineteen or fewer fit in an unsigned 64-bit number.
+  const std::uint64_t other = whole_negative ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+  std::strong_ordering magnitude = std::strong_ordering::greater;
+  if (integer_.size() < 20) {
+    std::uint64_t value = 0;
+    for (char16_t c : integer_) value = value * 10 + static_cast<std::uint64_t>(detail::digit_value(c));
+    magnitude = value <=> other;
+    if (magnitude == 0 && !fraction_.empty()) magnitude = std::strong_ordering::greater;
   }
   if (!negative_) return magnitude;
   return 0 <=> magnitude;
@@ -94,8 +91,10 @@ std::strong_ordering Decimal::compare(std::int64_t whole) const {
 
 std::string Decimal::text() const {
   std::string out = negative_ ? "-" : "";
-  out += integer_.empty() ? "0" : integer_;
-  if (!fraction_.empty()) out += "." + fraction_;
+  for (char16_t c : integer_) out += static_cast<char>('0' + detail::digit_value(c));
+  if (integer_.empty()) out += '0';
+  if (!fraction_.empty()) out += '.';
+  for (char16_t c : fraction_) out += static_cast<char>('0' + detail::digit_value(c));
   return out;
 }
 

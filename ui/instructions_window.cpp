@@ -8,9 +8,10 @@
 
 namespace qingwu::ui {
 
-InstructionsWindow::InstructionsWindow(QWidget* parent)
+InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      edition_(edition) {
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(QStringLiteral("《青梧卦历》使用说明"));
   setWindowIcon(program_icon());

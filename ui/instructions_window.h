@@ -4,18 +4,21 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "engine/engine.h"
+
 namespace qingwu::ui {
 
 class InstructionsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit InstructionsWindow(QWidget* parent = nullptr);
+  explicit InstructionsWindow(Edition edition = Edition(), QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  Edition edition_;
   QPixmap picture_;
 };
 

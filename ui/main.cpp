@@ -1,11 +1,34 @@
-// 青梧卦历: starts with the main window; the program ends when its last window closes.
+// 青梧卦历: reads the command line, then starts with the main window of the chosen edition; the
+// program ends when its last window closes.
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdio>
+
+#include "ui/accessibility.h"
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 
 int main(int argc, char* argv[]) {
+  qingwu::ui::CommandLine command_line;
+  {
+    // A core application reads the arguments without a display, so --version works anywhere.
+    QCoreApplication arguments(argc, argv);
+    command_line = qingwu::ui::read_command_line(QCoreApplication::arguments(), QDate::currentDate());
+  }
+  switch (command_line.action) {
+    case qingwu::ui::CommandLine::Action::run:
+      break;
+    case qingwu::ui::CommandLine::Action::help:
+    case qingwu::ui::CommandLine::Action::version:
+      std::fputs((command_line.output.trimmed() + u'\n').toUtf8().constData(), stdout);
+      return 0;
+    case qingwu::ui::CommandLine::Action::error:
+      std::fputs((QStringLiteral("qingwu-guali: ") + command_line.output.trimmed() + u'\n').toUtf8().constData(), stderr);
+      return 2;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("青梧卦历"));
   QApplication::setApplicationVersion(QStringLiteral("2009.00.0001"));
@@ -13,9 +36,10 @@ int main(int argc, char* argv[]) {
   // Fusion paints button faces in the colour the window asks for on every platform.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   qingwu::ui::install_font_substitutes();
+  qingwu::ui::install_accessibility();
   QApplication::setWindowIcon(qingwu::ui::program_icon());
 
-  qingwu::ui::MainWindow window;
+  qingwu::ui::MainWindow window(&QDateTime::currentDateTime, command_line.edition);
   window.show();
   return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/cast_details.h"
 #include "ui/instructions_window.h"
 #include "ui/pictures.h"
 #include "ui/result_label.h"
@@ -34,15 +36,26 @@ QRect pixel_rect(const ControlRow& row) {
   return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
 }
 
-// What a screen reader announces for each control a person works with.
+// What a screen reader announces for each control a person works with, and for the pictures,
+// what they show.
 const std::map<std::string_view, QString>& accessible_names() {
   static const std::map<std::string_view, QString> names = {
       {"Text2", QStringLiteral("姓名")},       {"Text4", QStringLiteral("出生年份")},
       {"Text5", QStringLiteral("出生月份")},   {"Text6", QStringLiteral("出生日期")},
       {"Text7", QStringLiteral("出生时刻")},   {"Label10", QStringLiteral("运势")},
+      {"Image1", QStringLiteral("鲤鱼跃水")},  {"Image3", QStringLiteral("鲤鱼跃水")},
+      {"Image2", QStringLiteral("金色花边框")},
   };
   return names;
 }
+
+// Each caption and the box it stands for, so that a screen reader names the box by it.
+constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+    {"Label1", "Text2"}, {"Label2", "Option1"}, {"Label3", "Text4"}, {"Label4", "Text4"},
+    {"Label5", "Text5"}, {"Label6", "Text6"},   {"Label7", "Text7"},
+};
+
+QString name_of(std::string_view name) { return QString::fromLatin1(name.data(), name.size()); }
 
 // Gives the widget's `roles` the colour its palette has for `source`.
 void paint_roles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
@@ -63,14 +76,17 @@ int stacking_level(const ControlRow& row) {
 
 }  // namespace
 
-MainWindow::MainWindow(Clock clock, QWidget* parent)
+MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      clock_(std::move(clock)) {
+      clock_(std::move(clock)),
+      edition_(edition) {
   setObjectName(QStringLiteral("青梧历表R2009"));
   setWindowTitle(QStringLiteral("青梧卦历"));
   setWindowIcon(program_icon());
   banner_ = picture(QStringLiteral("banner"), devicePixelRatioF());
+  // The banner is painted, so its words are told to screen readers here.
+  setAccessibleDescription(QStringLiteral("青梧卦历 %1版").arg(edition_.year()));
   paint_roles(this, {QPalette::Window}, QPalette::Base);
   setAutoFillBackground(true);
   setGeometry(pixels(kClientLeftOnScreen), pixels(kClientTopOnScreen), pixels(kClientWidth),
@@ -91,12 +107,17 @@ void MainWindow::build_controls() {
       QWidget* control = nullptr;
       switch (row.kind) {
         case Kind::label: {
-          QLabel* label = row.name == "Label10" ? new ResultLabel(this) : new QLabel(caption, this);
+          QLabel* label = nullptr;
+          if (row.name == "Label10") {
+            result_ = new ResultLabel(this);
+            label = result_;
+          } else {
+            label = new QLabel(caption, this);
+          }
           label->setWordWrap(true);
           label->setAlignment(row.name == "Label10" ? Qt::AlignHCenter | Qt::AlignTop
                                                     : Qt::AlignLeft | Qt::AlignTop);
           label->setAutoFillBackground(true);
-          if (row.name == "Label10") result_ = label;
           control = label;
           break;
         }
@@ -118,6 +139,7 @@ void MainWindow::build_controls() {
           auto* option = new QRadioButton(caption, this);
           paint_roles(option, {QPalette::Window, QPalette::Button}, QPalette::Base);
           option->setAutoFillBackground(true);
+          option->setAccessibleDescription(QStringLiteral("性别"));  // the group a reader names
           control = option;
           break;
         }
@@ -125,6 +147,7 @@ void MainWindow::build_controls() {
           auto* button = new QPushButton(caption, this);
           paint_roles(button, {QPalette::Button}, QPalette::ToolTipBase);
           button->setAutoDefault(false);
+          button->installEventFilter(this);
           control = button;
           break;
         }
@@ -137,6 +160,9 @@ void MainWindow::build_controls() {
       if (row.tab >= 0 && !lies_below_the_entries(row.kind)) tab_chain.emplace_back(row.tab, control);
     }
   }
+
+  for (const auto& [label, box] : kCaptions)
+    findChild<QLabel*>(name_of(label))->setBuddy(findChild<QWidget*>(name_of(box)));
 
   std::sort(tab_chain.begin(), tab_chain.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -154,6 +180,19 @@ void MainWindow::build_controls() {
   }
   connect(findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this,
           &MainWindow::show_instructions);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+      static_cast<QPushButton*>(watched)->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -175,14 +214,15 @@ void MainWindow::show_forecast(Horizon horizon) {
   const EntryFields record = entries();
   const QDateTime now = clock_();
   const Moment moment{now.date().year(), now.date().month(), now.date().day(), now.time().hour()};
-  result_->setText(to_qstring(forecast(horizon, record, moment)));
+  const ForecastDetails details = explain(horizon, record, moment, edition_);
+  result_->show_answer(to_qstring(details.casting.text), cast_details(details, horizon, edition_, moment.year));
 }
 
 InstructionsWindow* MainWindow::instructions() const { return instructions_; }
 
 void MainWindow::show_instructions() {
   if (!instructions_) {
-    instructions_ = new InstructionsWindow;  // no owner: it stands beside this window
+    instructions_ = new InstructionsWindow(edition_);  // no owner: it stands beside this window
     instructions_->show();
     return;
   }

@@ -10,11 +10,12 @@
 
 #include "engine/engine.h"
 
-class QLabel;
+class QPushButton;
 
 namespace qingwu::ui {
 
 class InstructionsWindow;
+class ResultLabel;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -22,14 +23,18 @@ class MainWindow : public QWidget {
  public:
   using Clock = std::function<QDateTime()>;
 
-  // The clock is read once at every forecast click; tests pass their own.
-  explicit MainWindow(Clock clock = &QDateTime::currentDateTime, QWidget* parent = nullptr);
+  // The clock is read once at every forecast click; tests pass their own. The edition decides
+  // which dates the calendar covers.
+  explicit MainWindow(Clock clock = &QDateTime::currentDateTime, Edition edition = Edition(),
+                      QWidget* parent = nullptr);
 
   // The open instructions window, or null.
   InstructionsWindow* instructions() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Return and keypad Enter press the focused button, as Space does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build_controls();
@@ -38,8 +43,9 @@ class MainWindow : public QWidget {
   void show_instructions();
 
   Clock clock_;
+  Edition edition_;
   QPixmap banner_;
-  QLabel* result_ = nullptr;
+  ResultLabel* result_ = nullptr;
   QPointer<InstructionsWindow> instructions_;
 };
 

@@ -1,6 +1,10 @@
 // The result label's own wrapping and line spacing.
 #include "ui/result_label.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -71,6 +75,29 @@ void ResultLabel::paintEvent(QPaintEvent*) {
   painter.setClipRect(box);
   for (int i = 0; i < layout.lineCount(); ++i)
     layout.lineAt(i).draw(&painter, QPointF(box.left(), box.top() + i * step));
+}
+
+void ResultLabel::show_answer(const QString& answer, const QString& details) {
+  const QString before = text();
+  setText(answer);
+  setToolTip(details);
+  setAccessibleDescription(details);
+  announce_text_change(this, before, answer);
+}
+
+QMenu* ResultLabel::create_context_menu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  QAction* copy = menu->addAction(QStringLiteral("复制"));
+  copy->setObjectName(QStringLiteral("copy"));
+  copy->setEnabled(!text().isEmpty());
+  connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(text()); });
+  return menu;
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = create_context_menu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace qingwu::ui

@@ -1,16 +1,30 @@
 // The result label: wraps its text within its width, centres every line, and draws the lines a
 // little closer together when a reading needs more of them than fit at the font's own spacing.
+// Screen readers read its text and hear of every new answer; a context menu copies the text.
 #pragma once
 
 #include <QLabel>
 
+class QMenu;
+
+#include "ui/accessibility.h"
+
 namespace qingwu::ui {
 
-class ResultLabel : public QLabel {
+class ResultLabel : public QLabel, public PaintedText {
   Q_OBJECT
 
  public:
   using QLabel::QLabel;
+
+  // Shows an answer with how it came about (tooltip and accessible description), and tells
+  // assistive technology even when the same answer comes again.
+  void show_answer(const QString& text, const QString& details);
+
+  QString painted_text() const override { return text(); }
+
+  // The context menu: "复制" copies the shown text.
+  QMenu* create_context_menu(QWidget* parent);
 
   // How the text is laid out: the lines it wraps to and the distance from one to the next.
   struct Lines {
@@ -21,6 +35,7 @@ class ResultLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // The distance from one line to the next: the font's own, or less when the lines need it.

@@ -1,0 +1,114 @@
+// Names of the hexagrams, trigrams and lines, for telling how a reading was cast.
+#include <array>
+
+#include "engine/engine.h"
+
+namespace qingwu {
+namespace detail {
+
+// King Wen order, like the readings: number, name, upper and lower trigram.
+constexpr std::array<Hexagram, 64> kHexagrams = {{
+    {1, u"乾", 1, 1},
+    {2, u"坤", 8, 8},
+    {3, u"屯", 6, 4},
+    {4, u"蒙", 7, 6},
+    {5, u"需", 6, 1},
+    {6, u"讼", 1, 6},
+    {7, u"师", 8, 6},
+    {8, u"比", 6, 8},
+    {9, u"小畜", 5, 1},
+    {10, u"履", 1, 2},
+    {11, u"泰", 8, 1},
+    {12, u"否", 1, 8},
+    {13, u"同人", 1, 3},
+    {14, u"大有", 3, 1},
+    {15, u"谦", 8, 7},
+    {16, u"豫", 4, 8},
+    {17, u"随", 2, 4},
+    {18, u"蛊", 7, 5},
+    {19, u"临", 8, 2},
+    {20, u"观", 5, 8},
+    {21, u"噬嗑", 3, 4},
+    {22, u"贲", 7, 3},
+    {23, u"剥", 7, 8},
+    {24, u"复", 8, 4},
+    {25, u"无妄", 1, 4},
+    {26, u"大畜", 7, 1},
+    {27, u"颐", 7, 4},
+    {28, u"大过", 2, 5},
+    {29, u"坎", 6, 6},
+    {30, u"离", 3, 3},
+    {31, u"咸", 2, 7},
+    {32, u"恒", 4, 5},
+    {33, u"遁", 1, 7},
+    {34, u"大壮", 4, 1},
+    {35, u"晋", 3, 8},
+    {36, u"明夷", 8, 3},
+    {37, u"家人", 5, 3},
+    {38, u"睽", 3, 2},
+    {39, u"蹇", 6, 7},
+    {40, u"解", 4, 6},
+    {41, u"损", 7, 2},
+    {42, u"益", 5, 4},
+    {43, u"夬", 2, 1},
+    {44, u"姤", 1, 5},
+    {45, u"萃", 2, 8},
+    {46, u"升", 8, 5},
+    {47, u"困", 2, 6},
+    {48, u"井", 6, 5},
+    {49, u"革", 2, 3},
+    {50, u"鼎", 3, 5},
+    {51, u"震", 4, 4},
+    {52, u"艮", 7, 7},
+    {53, u"渐", 5, 7},
+    {54, u"归妹", 4, 2},
+    {55, u"丰", 4, 3},
+    {56, u"旅", 3, 7},
+    {57, u"巽", 5, 5},
+    {58, u"兑", 2, 2},
+    {59, u"涣", 5, 6},
+    {60, u"节", 6, 2},
+    {61, u"中孚", 5, 2},
+    {62, u"小过", 4, 7},
+    {63, u"既济", 6, 3},
+    {64, u"未济", 3, 6},
+}};
+
+// The Earlier-Heaven numbers 1..8 and the lines of each trigram, bottom line in bit 0 (1 = yang).
+constexpr std::array<std::u16string_view, 8> kTrigramNames = {u"乾", u"兑", u"离", u"震", u"巽", u"坎", u"艮", u"坤"};
+constexpr std::array<int, 8> kTrigramLines = {0b111, 0b011, 0b101, 0b001, 0b110, 0b010, 0b100, 0b000};
+
+// Line names by place 1..6, yang then yin.
+constexpr std::array<std::array<std::u16string_view, 2>, 6> kLineNames = {{
+    {u"初九", u"初六"}, {u"九二", u"六二"}, {u"九三", u"六三"},
+    {u"九四", u"六四"}, {u"九五", u"六五"}, {u"上九", u"上六"},
+}};
+
+// Position in kHexagrams of each pair of trigrams, upper then lower.
+constexpr std::array<std::array<int, 8>, 8> make_hexagram_index() {
+  std::array<std::array<int, 8>, 8> index{};
+  for (int i = 0; i < 64; ++i) index[kHexagrams[i].upper - 1][kHexagrams[i].lower - 1] = i;
+  return index;
+}
+constexpr auto kHexagramIndex = make_hexagram_index();
+
+}  // namespace detail
+
+const Hexagram& hexagram_of(GuaCode code) {
+  return detail::kHexagrams[detail::kHexagramIndex[code.upper - 1][code.lower - 1]];
+}
+
+char16_t hexagram_symbol(const Hexagram& hexagram) {
+  return static_cast<char16_t>(0x4DC0 + hexagram.number - 1);
+}
+
+std::u16string_view trigram_name(int trigram) { return detail::kTrigramNames[trigram - 1]; }
+
+std::u16string_view line_name(GuaCode code) {
+  const int place = code.line;
+  const int trigram = place <= 3 ? code.lower : code.upper;
+  const bool yang = detail::kTrigramLines[trigram - 1] >> ((place - 1) % 3) & 1;
+  return detail::kLineNames[place - 1][yang ? 0 : 1];
+}
+
+}  // namespace qingwu

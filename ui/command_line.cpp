@@ -1,0 +1,65 @@
+// Reading the command line with QCommandLineParser; nothing here needs a window system, so that
+// --help, --version and a bad value answer before any window could show.
+#include "ui/command_line.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace qingwu::ui {
+
+CommandLine read_command_line(const QStringList& arguments, QDate today) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("青梧卦历：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。\n"
+                     "不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。"));
+  const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
+                                       QStringLiteral("显示本帮助。"));
+  const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},
+                                          QStringLiteral("显示版本。"));
+  const QCommandLineOption edition_option(
+      QStringLiteral("edition"),
+      QStringLiteral("运行某一年的版本：1901 至 2099 之间的年份，或 current（本年；超出范围时取最近的一年）。"),
+      QStringLiteral("年份"));
+  parser.addOptions({help_option, version_option, edition_option});
+
+  CommandLine result;
+  if (!parser.parse(arguments)) {
+    result.action = CommandLine::Action::error;
+    result.output = parser.errorText();
+    return result;
+  }
+  if (parser.isSet(help_option)) {
+    result.action = CommandLine::Action::help;
+    result.output = parser.helpText();
+    return result;
+  }
+  if (parser.isSet(version_option)) {
+    result.action = CommandLine::Action::version;
+    result.output = kVersionLine;
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    result.action = CommandLine::Action::error;
+    result.output = QStringLiteral("多余的参数：%1").arg(parser.positionalArguments().join(u' '));
+    return result;
+  }
+  if (parser.isSet(edition_option)) {
+    const QString value = parser.value(edition_option);
+    static const QRegularExpression kYear(QStringLiteral("^[0-9]{4}$"));
+    if (value == QLatin1String("current")) {
+      result.edition = Edition(today.year());  // the nearest edition outside 1901..2099
+    } else if (kYear.match(value).hasMatch() && value.toInt() >= Edition::kFirstYear &&
+               value.toInt() <= Edition::kLastYear) {
+      result.edition = Edition(value.toInt());
+    } else {
+      result.action = CommandLine::Action::error;
+      result.output = QStringLiteral("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
+                          .arg(value)
+                          .arg(Edition::kFirstYear)
+                          .arg(Edition::kLastYear);
+    }
+  }
+  return result;
+}
+
+}  // namespace qingwu::ui

@@ -1,0 +1,26 @@
+// The program's command line: which edition to run, or help and version.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "engine/engine.h"
+
+namespace qingwu::ui {
+
+struct CommandLine {
+  enum class Action { run, help, version, error };
+  Action action = Action::run;
+  Edition edition;  // for run: 2009 unless --edition says otherwise
+  QString output;   // for help and version, the text for stdout; for error, the message for stderr
+};
+
+// Reads the arguments (the program's name first). `today` stands for the clock at start, which
+// `--edition current` follows.
+CommandLine read_command_line(const QStringList& arguments, QDate today);
+
+// What --version prints.
+inline const QString kVersionLine = QStringLiteral("青梧卦历 2009.00.0001");
+
+}  // namespace qingwu::ui
