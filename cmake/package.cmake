@@ -42,12 +42,14 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "lunar date and double-hour it casts a hexagram line in the manner of"
   "plum-blossom numerology and shows that line's short modern-Chinese reading"
   "for the year, the month, the day or the double-hour. Everything it knows is"
-  "built in: it reads and writes no files and does not use the network. This"
-  "edition's calendar covers 26 January to 31 December 2009."
+  "built in: it reads and writes no files and does not use the network. Its own"
+  "edition's calendar covers 26 January to 31 December 2009; --edition runs the"
+  "edition of any year from 1901 to 2099, or of the present year."
   ""
   "青梧卦历是一个小巧的桌面程序：输入姓名、出生日期与时刻，选择性别，"
   "即可查看本年、本月、本日或本时运势。程序按姓名笔画与当前农历日期、"
   "时辰以梅花易数之法起卦，显示所得爻的白话解读。程序内置笔画表、"
   "爻辞解读和农历，不读写任何文件，也不联网。本版日历覆盖 2009 年"
-  "1 月 26 日至 12 月 31 日。")
+  "1 月 26 日至 12 月 31 日；"
+  "以 --edition 可运行 1901 至 2099 年任一年的版本。")
 include(CPack)
