@@ -70,6 +70,12 @@ installed=1
 dpkg -L qingwu-guali >"$work/files"
 echo "installed: $(grep -c '' "$work/files") paths; other packages apt added: ${added[*]:-none}"
 
+echo "== qingwu-guali --version, from PATH and without a display"
+[ "$(command -v qingwu-guali)" = /usr/bin/qingwu-guali ] || fail "qingwu-guali in PATH is $(command -v qingwu-guali)"
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 qingwu-guali --version) || fail "qingwu-guali --version failed"
+[ "$printed" = "$version_line" ] || fail "qingwu-guali --version printed: $printed"
+echo "$printed"
+
 echo "== what the desktop finds"
 desktop=/usr/share/applications/cn.qingwu.guali.desktop
 metainfo=/usr/share/metainfo/cn.qingwu.guali.metainfo.xml
@@ -101,11 +107,6 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
-
-echo "== qingwu-guali --version"
-printed=$(timeout 30 qingwu-guali --version) || fail "qingwu-guali --version failed"
-[ "$printed" = "$version_line" ] || fail "qingwu-guali --version printed: $printed"
-echo "$printed"
 
 echo "== faketime '2009-06-10 14:05:00' qingwu-guali"
 # In a session of its own, so that faketime and the program it forks stop together.
