@@ -37,5 +37,9 @@ for f in bin/qingwu-guali share/applications/cn.qingwu.guali.desktop \
   test -f "$work/usr/$f" || { echo "missing after install: $f"; exit 1; }
 done
 desktop-file-validate "$work/usr/share/applications/cn.qingwu.guali.desktop"
+# The menu starts this year's edition; its action starts the 2009 edition.
+grep -qx 'Exec=qingwu-guali --edition current' "$work/usr/share/applications/cn.qingwu.guali.desktop"
+grep -qx 'Name\[zh_CN\]=2009版' "$work/usr/share/applications/cn.qingwu.guali.desktop"
+grep -qx 'Exec=qingwu-guali' "$work/usr/share/applications/cn.qingwu.guali.desktop"
 appstreamcli validate --no-net "$work/usr/share/metainfo/cn.qingwu.guali.metainfo.xml"
 echo "installed files valid"

@@ -1,0 +1,228 @@
+// Tests of what a screen reader and a keyboard user get from the main window.
+#include <QAccessible>
+#include <map>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "judgements/judgements.h"
+#include "ui/accessibility.h"
+#include "ui/main_window.h"
+#include "ui/pictures.h"
+#include "ui/result_label.h"
+
+using namespace qingwu;
+using namespace qingwu::ui;
+
+namespace {
+
+const QDateTime k10June14h(QDate(2009, 6, 10), QTime(14, 5));
+
+QString reading(int code) {
+  const auto text = yaoci(code);
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<MainWindow> window_;
+  QDateTime now_ = k10June14h;
+
+  template <typename T>
+  T* control(const char* name) {
+    auto* c = window_->findChild<T*>(QLatin1String(name));
+    if (!c) qFatal("no control %s", name);
+    return c;
+  }
+  QAccessibleInterface* accessible(const char* name) {
+    return QAccessible::queryAccessibleInterface(control<QWidget>(name));
+  }
+  QString read_result() {
+    QAccessibleTextInterface* text = accessible("Label10")->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text interface)");
+  }
+  void fill(const QString& name, const QString& hour) {
+    control<QLineEdit>("Text2")->setText(name);
+    control<QLineEdit>("Text4")->setText(QStringLiteral("1990"));
+    control<QLineEdit>("Text5")->setText(QStringLiteral("6"));
+    control<QLineEdit>("Text6")->setText(QStringLiteral("15"));
+    control<QLineEdit>("Text7")->setText(hour);
+    QTest::mouseClick(control<QRadioButton>("Option1"), Qt::LeftButton);
+  }
+  void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+ private slots:
+  void initTestCase() {
+    install_font_substitutes();
+    install_accessibility();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));  // as the program does
+  }
+
+  void init() {
+    now_ = k10June14h;
+    window_ = std::make_unique<MainWindow>([this] { return now_; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  void theResultLabelIsReadAsItsText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a reading") << "王小明" << "9" << k10June14h << reading(686);
+    QTest::newRow("a check message") << "王小明" << "0" << k10June14h << "出生时刻不能为空，请完整填写！";
+    QTest::newRow("the coverage message") << "王小明" << "9" << QDateTime(QDate(2026, 12, 12), QTime(14, 0))
+                                          << "对不起，计算机系统时间已超出本版本服务范围！";
+  }
+
+  void theResultLabelIsReadAsItsText() {
+    QFETCH(QString, name);
+    QFETCH(QString, hour);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, expected);
+    now_ = now;
+    fill(name, hour);
+    press("Command3");
+    QCOMPARE(read_result(), expected);
+    QCOMPARE(accessible("Label10")->text(QAccessible::Name), QStringLiteral("运势"));
+    QCOMPARE(accessible("Label10")->role(), QAccessible::StaticText);
+  }
+
+  void theGenderButtonsAreAnnouncedWithTheirGroup() {
+    for (const char* option : {"Option1", "Option2"})
+      QCOMPARE(accessible(option)->text(QAccessible::Description), QStringLiteral("性别"));
+    QCOMPARE(accessible("Option1")->text(QAccessible::Name), QStringLiteral("男"));
+    QCOMPARE(accessible("Option2")->text(QAccessible::Name), QStringLiteral("女"));
+  }
+
+  void captionsLabelTheirBoxes_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("姓名：") << "Label1" << "Text2";
+    QTest::newRow("性别：") << "Label2" << "Option1";
+    QTest::newRow("出生：") << "Label3" << "Text4";
+    QTest::newRow("年") << "Label4" << "Text4";
+    QTest::newRow("月") << "Label5" << "Text5";
+    QTest::newRow("日") << "Label6" << "Text6";
+    QTest::newRow("时") << "Label7" << "Text7";
+  }
+
+  void captionsLabelTheirBoxes() {
+    QFETCH(QString, label);
+    QFETCH(QString, box);
+    QAccessibleInterface* caption = accessible(qPrintable(label));
+    const auto labelled_by = accessible(qPrintable(box))->relations(QAccessible::Label);
+    QVERIFY(std::any_of(labelled_by.begin(), labelled_by.end(), [&](const auto& r) { return r.first == caption; }));
+    const auto labels = caption->relations(QAccessible::Labelled);
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+                        [&](const auto& r) { return r.first->object()->objectName() == box; }));
+  }
+
+  void picturesAreNamedForWhatTheyShow() {
+    QCOMPARE(accessible("Image1")->text(QAccessible::Name), QStringLiteral("鲤鱼跃水"));
+    QCOMPARE(accessible("Image3")->text(QAccessible::Name), QStringLiteral("鲤鱼跃水"));
+    QCOMPARE(accessible("Image2")->text(QAccessible::Name), QStringLiteral("金色花边框"));
+  }
+
+  void theBannerIsToldWithItsEdition() {
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Description),
+             QStringLiteral("青梧卦历 2009版"));
+    MainWindow edition_2026([] { return QDateTime(); }, Edition(2026));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&edition_2026)->text(QAccessible::Description),
+             QStringLiteral("青梧卦历 2026版"));
+  }
+
+  void theCastIsToldInTheTooltipAndTheDescription() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    const QString details = control<QLabel>("Label10")->toolTip();
+    QVERIFY(details.startsWith(QStringLiteral("王4 小3 明8，共15画\n农历己丑年五月十八\n")));
+    QCOMPARE(accessible("Label10")->text(QAccessible::Description), details);
+    QCOMPARE(read_result(), reading(686));  // the label's own text stays the reading alone
+    control<QLineEdit>("Text7")->setText(QStringLiteral("0"));
+    press("Command3");
+    QVERIFY(control<QLabel>("Label10")->toolTip().isEmpty());  // a check message has no cast
+    QVERIFY(accessible("Label10")->text(QAccessible::Description).isEmpty());
+  }
+
+  void keysPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+  }
+
+  void keysPressTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    control<QWidget>("Command3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control<QWidget>("Command3"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(control<QLabel>("Label10")->text(), reading(686));
+  }
+
+  void returnWithAModifierPressesNothing() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    control<QWidget>("Command3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control<QWidget>("Command3"), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(control<QLabel>("Label10")->text().isEmpty());
+  }
+
+  void returnInABoxPressesNothing() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    QTest::keyClick(control<QWidget>("Text2"), Qt::Key_Return);
+    QVERIFY(control<QLabel>("Label10")->text().isEmpty());
+  }
+
+  void everyButtonShowsAFocusMarkWhenTabbedTo() {
+    std::map<QString, QImage> unfocused;
+    for (auto* button : window_->findChildren<QPushButton*>()) unfocused[button->objectName()] = button->grab().toImage();
+    QCOMPARE(unfocused.size(), std::size_t(5));
+    int seen = 0;
+    for (int i = 0; i < 12; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      if (!button) continue;
+      ++seen;
+      QVERIFY2(button->grab().toImage() != unfocused[button->objectName()], qPrintable(button->objectName()));
+    }
+    QCOMPARE(seen, 5);
+  }
+
+  void theContextMenuCopiesTheAnswer() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    auto* label = control<ResultLabel>("Label10");
+    std::unique_ptr<QMenu> menu(label->create_context_menu(nullptr));
+    auto* copy = menu->findChild<QAction*>(QStringLiteral("copy"));
+    QVERIFY(copy);
+    QCOMPARE(copy->text(), QStringLiteral("复制"));
+    QVERIFY(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), reading(686));
+  }
+
+  void thereIsNothingToCopyBeforeTheFirstAnswer() {
+    std::unique_ptr<QMenu> menu(control<ResultLabel>("Label10")->create_context_menu(nullptr));
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("copy"))->isEnabled());
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

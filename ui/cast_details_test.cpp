@@ -1,0 +1,82 @@
+// Tests of how the result label tells the way a reading was cast.
+#include <QTest>
+
+#include "ui/cast_details.h"
+
+using namespace qingwu;
+using namespace qingwu::ui;
+
+namespace {
+
+EntryFields person(const char16_t* name) { return {name, u"1990", u"6", u"15", u"9", Gender::male}; }
+
+QString details(Horizon horizon, const EntryFields& entries, Moment now, Edition edition = Edition()) {
+  return cast_details(explain(horizon, entries, now, edition), horizon, edition, now.year);
+}
+
+}  // namespace
+
+class CastDetailsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tellsTodaysCastForWangXiaoming() {
+    QCOMPARE(details(Horizon::day, person(u"王小明"), {2009, 6, 10, 14}),
+             QStringLiteral("王4 小3 明8，共15画\n"
+                            "农历己丑年五月十八\n"
+                            "上卦：15+5+10=30，30÷8余6，坎\n"
+                            "下卦：30+18=48，48÷8余0，坤\n"
+                            "动爻：48÷6余0，上六\n"
+                            "䷇ 比（上坎下坤）上六，卦码686"));
+  }
+
+  void namesCharactersOutsideTheTable() {
+    const QString text = details(Horizon::year, person(u"張偉"), {2009, 6, 10, 14});
+    QCOMPARE(text.section(u'\n', 0, 1), QStringLiteral("張0 偉0，共0画（繁体字、字母等不计笔画）\n农历己丑年"));
+    QVERIFY(text.contains(QStringLiteral("上卦：0+27=27，27÷8余3，离")));
+  }
+
+  void tellsWhen23CountsAsTheNextDay() {
+    const QString text = details(Horizon::double_hour, person(u"王王王王王"), {2009, 6, 22, 23});
+    QCOMPARE(text.section(u'\n', 1, 2),
+             QStringLiteral("农历己丑年五月三十，子时，23时起按次日算（闰五月初一）\n"
+                            "上卦：20+6+1+2=29，29÷8余5，巽"));
+    QVERIFY(text.endsWith(QStringLiteral("卦码566")));
+  }
+
+  void saysNothingOfTheNextDayBefore23() {
+    const QString text = details(Horizon::double_hour, person(u"王王王王王"), {2009, 6, 22, 22});
+    QCOMPARE(text.section(u'\n', 1, 1), QStringLiteral("农历己丑年五月三十，亥时"));
+  }
+
+  void showsBlanksAndCutsLongNames() {
+    QCOMPARE(details(Horizon::year, person(u"王 明"), {2009, 6, 10, 14}).section(u'\n', 0, 0),
+             QStringLiteral("王4 空格0 明8，共12画（繁体字、字母等不计笔画）"));
+    const QString long_name = details(Horizon::year, person(u"一二三四五六七八九十一二三四五六七八"), {2009, 6, 10, 14});
+    // sixteen characters shown, the sum over all eighteen
+    QCOMPARE(long_name.section(u'\n', 0, 0),
+             QStringLiteral("一1 二2 三3 四5 五4 六4 七2 八2 九2 十2 一1 二2 三3 四5 五4 六4 …，共50画"));
+  }
+
+  void tellsTheSpanForTheCoverageMessage() {
+    QCOMPARE(details(Horizon::day, person(u"王小明"), {2026, 12, 12, 14}),
+             QStringLiteral("本版适用于2009年1月26日（农历己丑年正月初一）至2009年12月31日。\n"
+                            "要看2026年的运势，请用“qingwu-guali --edition current”启动本程序。"));
+    QCOMPARE(details(Horizon::day, person(u"王小明"), {2026, 1, 5, 14}, Edition(2026)),
+             QStringLiteral("本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。"));
+  }
+
+  void saysNothingForACheckMessage() {
+    EntryFields entries = person(u"王小明");
+    entries.gender = Gender::none;
+    QVERIFY(details(Horizon::day, entries, {2009, 6, 10, 14}).isEmpty());
+  }
+
+  void followsTheEdition() {
+    QCOMPARE(details(Horizon::month, person(u"王小明"), {2026, 12, 12, 14}, Edition(2026)).section(u'\n', 1, 1),
+             QStringLiteral("农历丙午年十一月初四"));
+  }
+};
+
+QTEST_GUILESS_MAIN(CastDetailsTest)
+#include "cast_details_test.moc"
