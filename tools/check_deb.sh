@@ -96,7 +96,8 @@ for size in 16 24 32 48 64 128 256; do
   file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is not a $size-pixel PNG"
   grep -qx "${size}x${size}/apps" <<<"$themed_dirs" || fail "hicolor does not list ${size}x${size}/apps"
 done
-echo "desktop entry, metainfo and icons 16 to 256 in place; Exec and Icon resolve"
+echo "desktop entry, metainfo and icons 16 to 256 in place; Icon $icon and every Exec resolve:"
+sed -n 's/^Exec=/  /p' "$desktop"
 
 echo "== under Xvfb"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
