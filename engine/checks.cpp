@@ -30,8 +30,7 @@ constexpr std::array<BirthField, 4> kBirthFields = {{
 constexpr std::u16string_view kNameMessage = u"姓名不能为空，请完整填写！";
 constexpr std::u16string_view kGenderMessage = u"请选择性别!";
 
-bool out_of_range(const BirthField& field, std::u16string_view text) {
-  const auto value = whole_number(text);
+bool out_of_range(const BirthField& field, std::u16string_view text, const std::optional<Decimal>& value) {
   // A text with no whole number cannot be in range; an empty or blank one is only missing and
   // is left to the emptiness check, so that its message says so.
   if (!value) return !is_blank_text(text);
@@ -47,8 +46,9 @@ std::optional<std::u16string_view> jiaoyan(const EntryFields& entries) {
   if (entries.name.empty()) message = detail::kNameMessage;
   for (const auto& field : detail::kBirthFields) {
     const std::u16string& text = entries.*field.text;
-    if (leading_number(text).is_zero()) message = field.empty_message;
-    if (detail::out_of_range(field, text)) message = field.range_message;
+    const FieldNumbers numbers = read_field(text);
+    if (numbers.leading.is_zero()) message = field.empty_message;
+    if (detail::out_of_range(field, text, numbers.whole)) message = field.range_message;
   }
   if (entries.gender == Gender::none) message = detail::kGenderMessage;
   return message;

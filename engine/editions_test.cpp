@@ -1,7 +1,7 @@
 // Tests of the editions: the lunar calendar of every year from 1901 to 2099 under the 2009 rules.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -198,33 +198,35 @@ TEST(EveryEdition, ConsecutiveDaysGiveConsecutiveLunarDays) {
 }
 
 // Every answer inside an edition's span is one of the readings; outside it, the coverage message.
+// Answers are views of the constant texts, so a reading is known by where its text lies.
 TEST(EveryEdition, EveryDayAndHourGivesAReadingInsideTheSpanOnly) {
-  const std::set<std::u16string_view> readings = [] {
-    std::set<std::u16string_view> texts;
+  const std::unordered_set<const char16_t*> readings = [] {
+    std::unordered_set<const char16_t*> texts;
     for (int code = 111; code <= 886; ++code)
-      if (!yaoci(code).empty()) texts.insert(yaoci(code));
+      if (!yaoci(code).empty()) texts.insert(yaoci(code).data());
     return texts;
   }();
   ASSERT_EQ(readings.size(), 384u);
-  // 王 has four strokes and 一 one: sums 0, 13 and 23.
-  const EntryFields people[] = {{u"A", u"1990", u"6", u"15", u"9", Gender::male},
-                                {u"王王王一", u"1990", u"6", u"15", u"9", Gender::male},
-                                {u"王王王王王一一一", u"1990", u"6", u"15", u"9", Gender::male}};
+  // Stroke sums 0 to 23 in turn (王 has four strokes, 一 one, A none); sums 24 apart cast alike.
+  std::vector<EntryFields> people;
+  for (int n = 0; n < 24; ++n)
+    people.push_back({u"A" + std::u16string(n / 4, u'王') + std::u16string(n % 4, u'一'), u"1990", u"6", u"15",
+                      u"9", Gender::male});
   for (int year = Edition::kFirstYear; year <= Edition::kLastYear; ++year) {
     const Edition edition(year);
     std::vector<GregorianDate> dates = dates_of(year);
     dates.push_back({year + 1, 1, 1});
-    for (const GregorianDate& d : dates) {
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+      const GregorianDate& d = dates[i];
       const bool inside = in_covered_span(d.year, d.month, d.day, edition);
       for (int hour = 0; hour < 24; ++hour) {
-        for (const EntryFields& entries : people) {
-          for (auto horizon : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour}) {
-            const std::u16string_view text = forecast(horizon, entries, {d.year, d.month, d.day, hour}, edition);
-            if (inside)
-              ASSERT_TRUE(readings.count(text)) << year << "-" << d.month << "-" << d.day << " " << hour;
-            else
-              ASSERT_EQ(text, kCoverageMessage) << year << "-" << d.month << "-" << d.day;
-          }
+        const EntryFields& entries = people[(i + static_cast<std::size_t>(hour + year)) % 24];
+        for (auto horizon : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour}) {
+          const std::u16string_view text = forecast(horizon, entries, {d.year, d.month, d.day, hour}, edition);
+          if (inside)
+            ASSERT_TRUE(readings.count(text.data())) << year << "-" << d.month << "-" << d.day << " " << hour;
+          else
+            ASSERT_EQ(text, kCoverageMessage) << year << "-" << d.month << "-" << d.day;
         }
       }
     }

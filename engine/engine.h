@@ -71,6 +71,7 @@ class Decimal {
   bool negative_ = false;
   std::u16string_view integer_;   // no leading zeros
   std::u16string_view fraction_;  // no trailing zeros
+  std::uint64_t magnitude_ = 0;   // the integer part, when it has at most nineteen digits
 };
 
 // The number a text begins with, after leading blanks (space, tab, U+3000); 0 when none starts
@@ -80,6 +81,13 @@ Decimal leading_number(std::u16string_view text);
 
 // The whole text read as exactly one number, blanks allowed around it; nothing when it is not one.
 std::optional<Decimal> whole_number(std::u16string_view text);
+
+// Both readings of a birth field from one scan of its text.
+struct FieldNumbers {
+  Decimal leading;
+  std::optional<Decimal> whole;
+};
+FieldNumbers read_field(std::u16string_view text);
 
 // --- Entry checks -------------------------------------------------------------------------------
 

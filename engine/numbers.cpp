@@ -70,6 +70,8 @@ Decimal::Decimal(bool negative, std::u16string_view integer_digits, std::u16stri
   while (!integer_.empty() && detail::digit_value(integer_.front()) == 0) integer_.remove_prefix(1);
   while (!fraction_.empty() && detail::digit_value(fraction_.back()) == 0) fraction_.remove_suffix(1);
   negative_ = negative && !is_zero();  // -0 is 0
+  if (integer_.size() < 20)
+    for (char16_t c : integer_) magnitude_ = magnitude_ * 10 + static_cast<std::uint64_t>(detail::digit_value(c));
 }
 
 std::strong_ordering Decimal::compare(std::int64_t whole) const {
@@ -80,9 +82,7 @@ std::strong_ordering Decimal::compare(std::int64_t whole) const {
   const std::uint64_t other = whole_negative ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
   std::strong_ordering magnitude = std::strong_ordering::greater;
   if (integer_.size() < 20) {
-    std::uint64_t value = 0;
-    for (char16_t c : integer_) value = value * 10 + static_cast<std::uint64_t>(detail::digit_value(c));
-    magnitude = value <=> other;
+    magnitude = magnitude_ <=> other;
     if (magnitude == 0 && !fraction_.empty()) magnitude = std::strong_ordering::greater;
   }
   if (!negative_) return magnitude;
@@ -103,10 +103,13 @@ Decimal leading_number(std::u16string_view text) {
   return scan ? scan->value : Decimal();
 }
 
-std::optional<Decimal> whole_number(std::u16string_view text) {
-  auto scan = detail::scan_number(text, detail::skip_blanks(text, 0));
-  if (!scan || detail::skip_blanks(text, scan->end) != text.size()) return std::nullopt;
-  return scan->value;
+std::optional<Decimal> whole_number(std::u16string_view text) { return read_field(text).whole; }
+
+FieldNumbers read_field(std::u16string_view text) {
+  const auto scan = detail::scan_number(text, detail::skip_blanks(text, 0));
+  if (!scan) return {};
+  const bool alone = detail::skip_blanks(text, scan->end) == text.size();
+  return {scan->value, alone ? std::optional<Decimal>(scan->value) : std::nullopt};
 }
 
 }  // namespace qingwu

@@ -5,4 +5,11 @@ cd "$(dirname "$0")/.."
 tools/setup.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQINGWU_BUILD_TESTS=OFF
 cmake --build build -j"$(nproc)" --target qingwu-guali
+# A window needs a desktop session; without one, say so rather than let Qt abort. --help and
+# --version answer without a display.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --help "* && " $* " != *" --version "* ]]; then
+  echo "tools/run.sh: built build/ui/qingwu-guali, but there is no display (DISPLAY and WAYLAND_DISPLAY are unset);" >&2
+  echo "start it from a desktop session, or under Xvfb: xvfb-run build/ui/qingwu-guali $*" >&2
+  exit 1
+fi
 exec build/ui/qingwu-guali "$@"

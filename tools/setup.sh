@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that building, running and testing need, and only
-# those that are missing, so that a second run is quick. Usage: tools/setup.sh [run|test|ci]
+# those that are missing, so that a second run is quick. Usage: tools/setup.sh [run|test|package|ci]
 set -euo pipefail
 
 what=${1:-test}
@@ -8,10 +8,12 @@ packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev fonts-arphic-ukai fonts-
 case "$what" in
   run) ;;
   test) packages+=(libgtest-dev python3 unicode-data) ;;
+  package) packages+=(dpkg-dev file) ;;
   ci) packages+=(libgtest-dev python3 unicode-data python3-lunardate clang libclang-rt-14-dev libbenchmark-dev
                  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
-                 at-spi2-core python3-pyatspi dbus-daemon xvfb xauth xdotool faketime) ;;
-  *) echo "usage: tools/setup.sh [run|test|ci]" >&2; exit 2 ;;
+                 dpkg-dev file lintian xvfb xdotool faketime
+                 at-spi2-core python3-pyatspi dbus-daemon xauth) ;;
+  *) echo "usage: tools/setup.sh [run|test|package|ci]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -8,13 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QTest>
 
 #include "judgements/judgements.h"
 #include "ui/accessibility.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/program_style.h"
 #include "ui/result_label.h"
 
 using namespace qingwu;
@@ -64,7 +64,7 @@ class AccessibilityTest : public QObject {
   void initTestCase() {
     install_font_substitutes();
     install_accessibility();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));  // as the program does
+    QApplication::setStyle(create_program_style());  // as the program does
   }
 
   void init() {

@@ -1,7 +1,6 @@
 // 青梧卦历: reads the command line, then starts with the main window of the chosen edition; the
 // program ends when its last window closes.
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <cstdio>
 
@@ -9,6 +8,7 @@
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/program_style.h"
 
 int main(int argc, char* argv[]) {
   qingwu::ui::CommandLine command_line;
@@ -33,8 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("青梧卦历"));
   QApplication::setApplicationVersion(QStringLiteral("2009.00.0001"));
   QApplication::setDesktopFileName(QStringLiteral("cn.qingwu.guali"));
-  // Fusion paints button faces in the colour the window asks for on every platform.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(qingwu::ui::create_program_style());
   qingwu::ui::install_font_substitutes();
   qingwu::ui::install_accessibility();
   QApplication::setWindowIcon(qingwu::ui::program_icon());

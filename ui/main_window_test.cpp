@@ -390,6 +390,20 @@ class MainWindowTest : public QObject {
     QVERIFY(running_after_main_closed);
   }
 
+  void anotherEditionGivesReadingsInItsOwnYear() {
+    now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 5));
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    press("Command3");
+    QCOMPARE(result(), QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));  // the 2009 edition
+    MainWindow edition_2026([this] { return now_; }, Edition(2026));
+    for (const char* box : {"Text2", "Text4", "Text5", "Text6", "Text7"})
+      edition_2026.findChild<QLineEdit*>(QLatin1String(box))->setText(control<QLineEdit>(box)->text());
+    edition_2026.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    // 王小明 sums to 15; 12 December 2026 is 十一月初四: qigua(15 + 11 + 10, 4) = 4 / 8 / 4
+    QTest::mouseClick(edition_2026.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCOMPARE(edition_2026.findChild<QLabel*>(QStringLiteral("Label10"))->text(), reading(484));
+  }
+
   void resizingMovesNothing() {
     const QRect before = control<QWidget>("Label10")->geometry();
     window_->resize(400, 700);

@@ -1,0 +1,34 @@
+// Fusion marks a focused button only by a thin tinted border; a dotted frame inside the face,
+// in the text colour, shows a keyboard user clearly where Return or Space will act.
+#include "ui/program_style.h"
+
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace qingwu::ui {
+namespace {
+
+class ProgramStyle : public QProxyStyle {
+ public:
+  ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const bool keyboard_focus = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+    if (element != CE_PushButton || !keyboard_focus) return;
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(3, 3, -4, -4));
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+QStyle* create_program_style() { return new ProgramStyle; }
+
+}  // namespace qingwu::ui
