@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_set>
 
 #include "engine/engine.h"
@@ -50,6 +51,25 @@ std::u16string any_text(FuzzedDataProvider& in) {
   return text;
 }
 
+// A number as it might be typed into a birth field: a blank or not, ASCII or full-width digits, a
+// value a little either side of the field's bounds, perhaps a fraction. Free text seldom passes all
+// ten checks; these make inputs that reach the calendar and the casting common.
+std::u16string number_text(FuzzedDataProvider& in, int low, int high) {
+  const bool full_width = in.ConsumeBool();
+  const char16_t zero = full_width ? u'０' : u'0';
+  std::u16string text;
+  if (in.ConsumeBool()) text += full_width ? u'\u3000' : u' ';
+  const int value = in.ConsumeIntegralInRange<int>(low - 2, high + 2);
+  if (value < 0) text += u'-';
+  for (char digit : std::to_string(value < 0 ? -value : value))
+    text += static_cast<char16_t>(zero + (digit - '0'));
+  if (in.ConsumeBool()) {
+    text += full_width ? u'．' : u'.';
+    text += static_cast<char16_t>(zero + in.ConsumeIntegralInRange<int>(0, 9));
+  }
+  return text;
+}
+
 // A run of 20,000 of each likely character, as a paste would give, built once: appending one is a
 // plain copy, not a loop of single characters under the fuzzer's instrumentation.
 const std::u16string& long_run(std::size_t which) {
@@ -84,9 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            in.ConsumeIntegralInRange<int>(0, 23)};
   qingwu::EntryFields entries;
   entries.gender = static_cast<qingwu::Gender>(in.ConsumeIntegralInRange<int>(0, 2));
-  for (std::u16string* field : {&entries.name, &entries.birth_year, &entries.birth_month,
-                                &entries.birth_day, &entries.birth_hour})
-    *field = any_text(in);
+  entries.name = any_text(in);
+  const std::tuple<std::u16string*, int, int> birth_fields[] = {{&entries.birth_year, 1889, 2010},
+                                                                 {&entries.birth_month, 1, 12},
+                                                                 {&entries.birth_day, 1, 31},
+                                                                 {&entries.birth_hour, 0, 24}};
+  for (const auto& [field, low, high] : birth_fields)
+    *field = in.ConsumeBool() ? number_text(in, low, high) : any_text(in);
   now_and_then_a_long_paste(data, size, entries);
   for (auto horizon : {qingwu::Horizon::year, qingwu::Horizon::month, qingwu::Horizon::day,
                        qingwu::Horizon::double_hour}) {
