@@ -30,7 +30,6 @@ banner_plain          211                      59   banner             jpg-plain
 carp_right            79                       70   carp_right         jpg
 carp_left             79                       70   carp_right         jpg-flop
 frame                 208                      132  frame              jpg
-instructions          591                      393  instructions       jpg
 instructions_band     591                      20   instructions_band  jpg
 icon                  80                       80   icon               png
 icons/16              16                       16   icon               png1

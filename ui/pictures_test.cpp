@@ -37,7 +37,6 @@ class PicturesTest : public QObject {
     QTest::newRow("carp_right") << "carp_right" << ".jpg" << QSize(79, 70);
     QTest::newRow("carp_left") << "carp_left" << ".jpg" << QSize(79, 70);
     QTest::newRow("frame") << "frame" << ".jpg" << QSize(208, 132);
-    QTest::newRow("instructions") << "instructions" << ".jpg" << QSize(591, 393);
     QTest::newRow("instructions_band") << "instructions_band" << ".jpg" << QSize(591, 20);
     QTest::newRow("icon") << "icon" << ".png" << QSize(80, 80);
   }
@@ -59,8 +58,8 @@ class PicturesTest : public QObject {
   }
 
   void photographsAreOpaqueJpegs() {
-    for (const char* name : {"banner", "banner_plain", "carp_right", "carp_left", "frame",
-                             "instructions", "instructions_band"}) {
+    for (const char* name :
+         {"banner", "banner_plain", "carp_right", "carp_left", "frame", "instructions_band"}) {
       QImageReader reader(QString("assets/%1.jpg").arg(name));
       QCOMPARE(reader.format(), QByteArray("jpeg"));
       QVERIFY(!reader.read().hasAlphaChannel());
