@@ -15,6 +15,8 @@ set -euo pipefail
 #                  rendered at 2W x 2H; JPEG quality 92, 24-bit, no alpha
 #                  (flattened on white)
 #   kind jpg-flop  the same, mirrored left to right
+#   kind jpg-plain the same, without the source's elements of class "edition"
+#                  (the program draws another edition's text in their place)
 #   kind png       ui/assets/<out>.png and ui/assets/<out>@2x.png, with alpha
 #   kind png1      ui/assets/<out>.png at W x H only, with alpha
 #   kind ico       ui/assets/<out>.ico holding the pictures of the sizes listed
@@ -22,21 +24,22 @@ set -euo pipefail
 #                  (so it must come after them)
 # ---------------------------------------------------------------------------
 ASSETS='
-# out                 W                        H    source         kind
-banner                211                      59   banner         jpg
-carp_right            79                       70   carp_right     jpg
-carp_left             79                       70   carp_right     jpg-flop
-frame                 208                      132  frame          jpg
-instructions          591                      393  instructions   jpg
-icon                  80                       80   icon           png
-icons/16              16                       16   icon           png1
-icons/24              24                       24   icon           png1
-icons/32              32                       32   icon           png1
-icons/48              48                       48   icon           png1
-icons/64              64                       64   icon           png1
-icons/128             128                      128  icon           png1
-icons/256             256                      256  icon           png1
-icons/qingwu-guali    16,24,32,48,64,128,256   -    icon           ico
+# out                 W                        H    source             kind
+banner                211                      59   banner             jpg
+banner_plain          211                      59   banner             jpg-plain
+carp_right            79                       70   carp_right         jpg
+carp_left             79                       70   carp_right         jpg-flop
+frame                 208                      132  frame              jpg
+instructions_band     591                      20   instructions_band  jpg
+icon                  80                       80   icon               png
+icons/16              16                       16   icon               png1
+icons/24              24                       24   icon               png1
+icons/32              32                       32   icon               png1
+icons/48              48                       48   icon               png1
+icons/64              64                       64   icon               png1
+icons/128             128                      128  icon               png1
+icons/256             256                      256  icon               png1
+icons/qingwu-guali    16,24,32,48,64,128,256   -    icon               ico
 '
 
 SRC_DIR=ui/assets/src
@@ -115,10 +118,13 @@ check_size() {   # file, expected W, expected H
     [[ $got == "$2x$3" ]] || die "$1 came out $got, not $2x$3"
 }
 
-render_jpg() {   # source, W, H, output, flop(0/1)
-    local src=$1 w=$2 h=$3 out=$4 flop=$5 mirror=()
+printf '.edition { display: none; }\n' >"$tmp/plain.css"
+
+render_jpg() {   # source, W, H, output, flop(0/1), plain(0/1)
+    local src=$1 w=$2 h=$3 out=$4 flop=$5 plain=${6:-0} mirror=() style=()
     ((flop)) && mirror=(-flop)
-    rsvg-convert -w "$w" -h "$h" -b white -f png -o "$tmp/r.png" "$src"
+    ((plain)) && style=(--stylesheet "$tmp/plain.css")
+    rsvg-convert -w "$w" -h "$h" -b white "${style[@]}" -f png -o "$tmp/r.png" "$src"
     convert "$tmp/r.png" "${mirror[@]}" -background white -alpha remove -alpha off \
         -strip -type TrueColor -sampling-factor 1x1 -quality "$JPEG_QUALITY" "jpg:$out"
     check_size "$out" "$w" "$h"
@@ -137,10 +143,11 @@ for row in "${rows[@]}"; do
     svg=$SRC_DIR/$src.svg
     mkdir -p "$(dirname "$OUT_DIR/$out")"
     case $kind in
-        jpg|jpg-flop)
+        jpg|jpg-flop|jpg-plain)
             flop=0; [[ $kind == jpg-flop ]] && flop=1
-            render_jpg "$svg" "$w" "$h" "$OUT_DIR/$out.jpg" "$flop"
-            render_jpg "$svg" $((2 * w)) $((2 * h)) "$OUT_DIR/$out@2x.jpg" "$flop"
+            plain=0; [[ $kind == jpg-plain ]] && plain=1
+            render_jpg "$svg" "$w" "$h" "$OUT_DIR/$out.jpg" "$flop" "$plain"
+            render_jpg "$svg" $((2 * w)) $((2 * h)) "$OUT_DIR/$out@2x.jpg" "$flop" "$plain"
             ;;
         png)
             render_png "$svg" "$w" "$h" "$OUT_DIR/$out.png"

@@ -1,12 +1,136 @@
-// The instructions window draws its picture at the corner at its own size; enlarging the window
-// shows the button-face colour around it, shrinking it crops the picture.
+// The instructions window lays out its notes once, when it opens, on a page of its own size and
+// draws that page at the corner: enlarging the window shows the button face beside it, shrinking
+// it crops the page.
 #include "ui/instructions_window.h"
 
+#include <QGlyphRun>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 
+#include "ui/layout.h"
 #include "ui/pictures.h"
 
 namespace qingwu::ui {
+namespace detail {
+
+const QString kTitle = QStringLiteral("使用说明");
+
+// The page, in pixels: the notes fill the width between the margins; the first line of a note
+// is indented by two characters, its further lines start at the margin.
+constexpr int kPageWidth = pixels(kInstructionsWidth);
+constexpr int kPageHeight = pixels(kInstructionsHeight);
+constexpr int kMargin = 19;
+constexpr int kNotePixels = 14;
+constexpr int kIndent = 2 * kNotePixels;
+constexpr int kFirstBaseline = 82;
+constexpr int kLinePitch = 19;
+constexpr int kNoteGap = 3;  // added between one note and the next
+constexpr int kTitlePixels = 28;
+constexpr int kTitleBaseline = 44;
+constexpr int kTitleSpacing = 18;  // between the title's characters
+constexpr int kBandHeight = 20;
+
+QString note_eight(Edition edition) {
+  const GregorianDate first = edition.first_day();
+  const std::u16string_view ganzhi = edition.ganzhi();
+  return QStringLiteral("8、本版适用于%1年%2月%3日（农历%4年正月初一）至%1年12月31日。")
+      .arg(edition.year())
+      .arg(first.month)
+      .arg(first.day)
+      .arg(QString::fromUtf16(ganzhi.data(), static_cast<qsizetype>(ganzhi.size())));
+}
+
+QStringList notes(Edition edition) {
+  return {
+      QStringLiteral("1、本程序预测本年、本月、本日、本时运势，随时可查，精确到时辰。程序只有一个"
+                     "可执行文件，放在桌面上即可运行，无需安装。"),
+      QStringLiteral("2、建议每天早晨运行一次，预知当天运势：吉时宜动，凶时宜静，以趋吉避凶。"),
+      QStringLiteral("3、姓名须正确输入。本程序仅支持简体字姓名，户籍姓名为繁体字者暂不宜使用。"),
+      QStringLiteral("4、出生日期按公历填写；“时”一栏填出生时的钟点，例如9时15分出生，填9。"),
+      QStringLiteral("5、“本时运势”指当前时辰的运势。一天分十二个时辰，每个时辰两小时，如23时"
+                     "至1时为子时，11时至13时为午时。"),
+      QStringLiteral(
+          "6、“本时运势”的时辰以当地真太阳时为准，与北京时间（东经120°的标准时）略有"
+          "差异。例如：沈阳（东经123°23′）在北京时间上加13分32秒，北京市区（东经116°28′）"
+          "减14分8秒，武汉（东经114°20′）减22分40秒，其他地方依此类推。"),
+      QStringLiteral("7、使用前请先校准电脑时钟，使其与北京时间一致。"),
+      note_eight(edition),
+      QStringLiteral("9、姓名、出生日期等各项资料，请完整、准确地填写。"),
+      QStringLiteral("10、如有问题或建议，欢迎到本程序的项目主页提出。"),
+  };
+}
+
+QFont song(int pixel_size) {
+  QFont font(QStringLiteral("宋体"));
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(pixel_size);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+// The title's outline: its characters spread apart, the whole centred on the page.
+QPainterPath title_ink() {
+  QFont font = song(kTitlePixels);
+  font.setBold(true);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, kTitleSpacing);
+  // the spacing follows every character, the last one too: centre the characters alone
+  const qreal width = QFontMetricsF(font).horizontalAdvance(kTitle) - kTitleSpacing;
+  QPainterPath ink;
+  ink.addText(QPointF((kPageWidth - width) / 2, kTitleBaseline), font, kTitle);
+  return ink;
+}
+
+// The notes' outlines: each note wrapped to the width between the margins and justified but for
+// its last line.
+QPainterPath notes_ink(const QStringList& notes) {
+  const QFont font = song(kNotePixels);
+  QTextOption option(Qt::AlignJustify);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const int width = kPageWidth - 2 * kMargin;
+  QPainterPath ink;
+  int baseline = kFirstBaseline;
+  for (const QString& note : notes) {
+    QTextLayout layout(note, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      const int indent = line.lineNumber() == 0 ? kIndent : 0;
+      line.setLineWidth(width - indent);
+      line.setPosition(QPointF(kMargin + indent, baseline - line.ascent()));
+      baseline += kLinePitch;
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QRawFont face = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> places = run.positions();
+      for (qsizetype i = 0; i < glyphs.size(); ++i)
+        ink.addPath(face.pathForGlyph(glyphs[i]).translated(places[i]));
+    }
+    baseline += kNoteGap;
+  }
+  return ink;
+}
+
+// The text is filled as outlines, unhinted, so that it keeps the weight and the places it has
+// in the drawing the page was designed as, at every pixel ratio.
+QPixmap draw_page(Edition edition, qreal device_pixel_ratio) {
+  QPixmap page(QSize(kPageWidth, kPageHeight) * device_pixel_ratio);
+  page.setDevicePixelRatio(device_pixel_ratio);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(title_ink(), Qt::black);
+  painter.fillPath(notes_ink(notes(edition)), Qt::black);
+  painter.drawPixmap(0, kPageHeight - kBandHeight,
+                     picture(QStringLiteral("instructions_band"), device_pixel_ratio));
+  return page;
+}
+
+}  // namespace detail
 
 InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -15,17 +139,27 @@ InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(QStringLiteral("《青梧卦历》使用说明"));
   setWindowIcon(program_icon());
-  picture_ = picture(QStringLiteral("instructions"), devicePixelRatioF());
+  page_ = detail::draw_page(edition_, devicePixelRatioF());
   setAttribute(Qt::WA_DeleteOnClose);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   setPalette(colours);
   setAutoFillBackground(true);
-  resize(pixels(kInstructionsWidth), pixels(kInstructionsHeight));
+  resize(detail::kPageWidth, detail::kPageHeight);
 }
 
-void InstructionsWindow::paintEvent(QPaintEvent*) {
-  QPainter(this).drawPixmap(0, 0, picture_);
+QString InstructionsWindow::painted_text() const {
+  return detail::kTitle + QLatin1Char('\n') + detail::notes(edition_).join(QLatin1Char('\n'));
+}
+
+void InstructionsWindow::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, page_); }
+
+void InstructionsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {  // Escape, as a dialog closes
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace qingwu::ui

@@ -1,25 +1,31 @@
-// The instructions window: one fixed picture of usage notes.
+// The instructions window: the usage notes of one edition, drawn as a page and read out as text.
 #pragma once
 
 #include <QPixmap>
 #include <QWidget>
 
 #include "engine/engine.h"
+#include "ui/accessibility.h"
 
 namespace qingwu::ui {
 
-class InstructionsWindow : public QWidget {
+class InstructionsWindow : public QWidget, public PaintedText {
   Q_OBJECT
 
  public:
   explicit InstructionsWindow(Edition edition = Edition(), QWidget* parent = nullptr);
 
+  // The title and the ten notes, one a line, as the page shows them.
+  QString painted_text() const override;
+  QAccessible::Role painted_role() const override { return QAccessible::Window; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Edition edition_;
-  QPixmap picture_;
+  QPixmap page_;
 };
 
 }  // namespace qingwu::ui

@@ -2,8 +2,48 @@
 #include "ui/pictures.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace qingwu::ui {
+namespace detail {
+
+// The banner's version line, in its pixels: centred on the banner, in the Kai face of its title.
+constexpr qreal kVersionCentre = 105.5;
+constexpr qreal kVersionBaseline = 54.5;
+constexpr qreal kVersionPixels = 10.5;
+constexpr qreal kVersionSpacing = 0.6;  // letter spacing
+const QColor kVersionColour(0x8a, 0x2a, 0x1a);
+
+// The version line as outlines: the banner's own text is drawn the same way, without hinting,
+// so the year sits in the line as the rendered 2009 does. Laid out at a large size and scaled
+// down, since font sizes below a pixel's fraction are rounded.
+QPainterPath version_line(int year) {
+  constexpr qreal kLarge = 100;
+  constexpr qreal kScale = kVersionPixels / kLarge;
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"), QStringLiteral("隶书")});
+  font.setPixelSize(static_cast<int>(kLarge));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const QFontMetricsF metrics(font);
+  const QString text = QString::number(year) + QStringLiteral("版");
+  // each character takes half the spacing before it and half after, as in the rendered banner
+  const qreal spacing = kVersionSpacing / kScale;
+  QPainterPath path;
+  qreal x = 0;
+  for (const QChar c : text) {
+    path.addText(QPointF(x + spacing / 2, 0), font, QString(c));
+    x += metrics.horizontalAdvance(c) + spacing;
+  }
+  QTransform place;
+  place.translate(kVersionCentre - x * kScale / 2, kVersionBaseline);
+  place.scale(kScale, kScale);
+  return place.map(path);
+}
+
+}  // namespace detail
 
 QPixmap picture(const QString& name, qreal device_pixel_ratio) {
   const QString base = QStringLiteral(":/assets/") + name;
@@ -14,6 +54,16 @@ QPixmap picture(const QString& name, qreal device_pixel_ratio) {
     return sharp;
   }
   return QPixmap(base + suffix);
+}
+
+QPixmap banner(Edition edition, qreal device_pixel_ratio) {
+  if (edition.year() == Edition::kDefaultYear)
+    return picture(QStringLiteral("banner"), device_pixel_ratio);
+  QPixmap drawn = picture(QStringLiteral("banner_plain"), device_pixel_ratio);
+  QPainter painter(&drawn);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(detail::version_line(edition.year()), detail::kVersionColour);
+  return drawn;
 }
 
 QIcon program_icon() { return QIcon(QStringLiteral(":/assets/icon.png")); }

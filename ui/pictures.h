@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include "engine/engine.h"
 #include "ui/layout.h"
 
 namespace qingwu::ui {
@@ -13,6 +14,10 @@ namespace qingwu::ui {
 // A picture of the assets by name ("banner", "frame", …), sharp on high-density screens: the
 // 2× rendering where the screen has more than one device pixel per logical pixel.
 QPixmap picture(const QString& name, qreal device_pixel_ratio);
+
+// The main window's banner for an edition: the 2009 banner as rendered; for another year the
+// banner with that year in its version line ("2026版"), in the same place, face and colour.
+QPixmap banner(Edition edition, qreal device_pixel_ratio);
 
 // 宋体 and 隶书 where the system has them, else free faces of the same kind.
 void install_font_substitutes();

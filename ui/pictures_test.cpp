@@ -1,5 +1,5 @@
-// Tests of the committed pictures: their pixel sizes at 1× and 2×, the icon's transparency, and
-// that the program carries them compiled in. Runs in the ui source folder.
+// Tests of the committed pictures: their pixel sizes at 1× and 2×, the icon's transparency, that
+// the program carries them compiled in, and each edition's banner. Runs in the ui source folder.
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
@@ -7,21 +7,37 @@
 
 #include "ui/pictures.h"
 
+using namespace qingwu;
 using namespace qingwu::ui;
+
+namespace {
+
+// The banner's two scales with their committed renderings.
+void add_scales() {
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<QString>("file");
+  QTest::newRow("1x") << 1.0 << "assets/banner.jpg";
+  QTest::newRow("2x") << 2.0 << "assets/banner@2x.jpg";
+}
+
+}  // namespace
 
 class PicturesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { install_font_substitutes(); }
+
   void eachPictureHasItsSizeAtBothScales_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QSize>("size");
     QTest::newRow("banner") << "banner" << ".jpg" << QSize(211, 59);
+    QTest::newRow("banner_plain") << "banner_plain" << ".jpg" << QSize(211, 59);
     QTest::newRow("carp_right") << "carp_right" << ".jpg" << QSize(79, 70);
     QTest::newRow("carp_left") << "carp_left" << ".jpg" << QSize(79, 70);
     QTest::newRow("frame") << "frame" << ".jpg" << QSize(208, 132);
-    QTest::newRow("instructions") << "instructions" << ".jpg" << QSize(591, 393);
+    QTest::newRow("instructions_band") << "instructions_band" << ".jpg" << QSize(591, 20);
     QTest::newRow("icon") << "icon" << ".png" << QSize(80, 80);
   }
 
@@ -42,11 +58,116 @@ class PicturesTest : public QObject {
   }
 
   void photographsAreOpaqueJpegs() {
-    for (const char* name : {"banner", "carp_right", "carp_left", "frame", "instructions"}) {
+    for (const char* name :
+         {"banner", "banner_plain", "carp_right", "carp_left", "frame", "instructions_band"}) {
       QImageReader reader(QString("assets/%1.jpg").arg(name));
       QCOMPARE(reader.format(), QByteArray("jpeg"));
       QVERIFY(!reader.read().hasAlphaChannel());
     }
+  }
+
+  void bannerOf2009IsTheRenderedBanner_data() { add_scales(); }
+
+  void bannerOf2009IsTheRenderedBanner() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    const QPixmap drawn = banner(Edition(2009), ratio);
+    QCOMPARE(drawn.devicePixelRatio(), ratio);
+    QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(file).convertToFormat(QImage::Format_RGB32));
+  }
+
+  // Another year changes the version line and nothing else: every pixel that differs from the
+  // 2009 banner lies in the line's rectangle (88, 40, 40 × 16 at 1×).
+  void bannerOfEveryOtherYearDiffersOnlyInTheVersionLine_data() { add_scales(); }
+
+  void bannerOfEveryOtherYearDiffersOnlyInTheVersionLine() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    const QImage own = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QRect line(88, 40, 40, 16);
+    const QRect scaled(line.topLeft() * ratio, line.size() * ratio);
+    for (int year = Edition::kFirstYear; year <= Edition::kLastYear; ++year) {
+      if (year == 2009) continue;
+      const QPixmap drawn = banner(Edition(year), ratio);
+      QCOMPARE(drawn.devicePixelRatio(), ratio);
+      const QImage other = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(other.size(), own.size());
+      bool differs = false;
+      for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) {
+          if (own.pixel(x, y) == other.pixel(x, y)) continue;
+          QVERIFY2(scaled.contains(x, y),
+                   qPrintable(QStringLiteral("%1: (%2, %3)").arg(year).arg(x).arg(y)));
+          differs = true;
+        }
+      QVERIFY2(differs, qPrintable(QString::number(year)));
+    }
+  }
+
+  // Each banner names its own year: none looks like the one of the year before.
+  void bannerOfEachYearDiffersFromTheYearBefore_data() { add_scales(); }
+
+  void bannerOfEachYearDiffersFromTheYearBefore() {
+    QFETCH(qreal, ratio);
+    QImage previous = banner(Edition(Edition::kFirstYear), ratio).toImage();
+    for (int year = Edition::kFirstYear + 1; year <= Edition::kLastYear; ++year) {
+      const QImage drawn = banner(Edition(year), ratio).toImage();
+      QVERIFY2(drawn != previous, qPrintable(QString::number(year)));
+      previous = drawn;
+    }
+  }
+
+  // The 2026 version line is written in the dark red of the 2009 one, in about as much ink.
+  void bannerOf2026HasItsVersionLineInRed_data() { add_scales(); }
+
+  void bannerOf2026HasItsVersionLineInRed() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    const auto red_pixels = [ratio](const QImage& image) {
+      int count = 0;
+      for (int y = int(40 * ratio); y < int(56 * ratio); ++y)
+        for (int x = int(88 * ratio); x < int(128 * ratio); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          count += c.red() - c.green() >= 60 && c.red() - c.blue() >= 60 && c.red() < 200;
+        }
+      return count;
+    };
+    const int own = red_pixels(QImage(file));
+    const int other = red_pixels(banner(Edition(2026), ratio).toImage());
+    QVERIFY2(own >= 20 * ratio * ratio, qPrintable(QString::number(own)));
+    QVERIFY2(other >= own * 3 / 4 && other <= own * 5 / 4,
+             qPrintable(QStringLiteral("2009: %1, 2026: %2").arg(own).arg(other)));
+  }
+
+  // 版 ends every version line: in 2026 it stands where it stands in 2009, to a quarter pixel.
+  void bannerOf2026WritesItsVersionLineWhere2009Does_data() { add_scales(); }
+
+  void bannerOf2026WritesItsVersionLineWhere2009Does() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    // the centre of the red ink of 版, in pixels at 1×
+    const auto centre = [ratio](const QImage& image) {
+      qreal weight = 0;
+      QPointF sum;
+      for (int y = int(40 * ratio); y < int(56 * ratio); ++y)
+        for (int x = int(112 * ratio); x < int(124 * ratio); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          const int red = c.red() - c.green();
+          if (red <= 20) continue;
+          weight += red;
+          sum += QPointF(x, y) * red;
+        }
+      return sum / weight / ratio;
+    };
+    const QPointF own = centre(QImage(file));
+    const QPointF other = centre(banner(Edition(2026), ratio).toImage());
+    QVERIFY2(qAbs(other.x() - own.x()) < 0.25 && qAbs(other.y() - own.y()) < 0.25,
+             qPrintable(QStringLiteral("2009: (%1, %2), 2026: (%3, %4)")
+                            .arg(own.x())
+                            .arg(own.y())
+                            .arg(other.x())
+                            .arg(other.y())));
   }
 
   void iconIsSeeThroughOutsideItsBlueGround() {
