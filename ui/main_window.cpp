@@ -84,7 +84,7 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
   setObjectName(QStringLiteral("青梧历表R2009"));
   setWindowTitle(QStringLiteral("青梧卦历"));
   setWindowIcon(program_icon());
-  banner_ = picture(QStringLiteral("banner"), devicePixelRatioF());
+  banner_ = banner(edition_, devicePixelRatioF());
   // The banner is painted, so its words are told to screen readers here.
   setAccessibleDescription(QStringLiteral("青梧卦历 %1版").arg(edition_.year()));
   paint_roles(this, {QPalette::Window}, QPalette::Base);
