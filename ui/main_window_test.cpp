@@ -404,6 +404,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(edition_2026.findChild<QLabel*>(QStringLiteral("Label10"))->text(), reading(484));
   }
 
+  void theBannerAndTheInstructionsFollowTheEdition() {
+    MainWindow edition_2026([this] { return now_; }, Edition(2026));
+    edition_2026.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edition_2026));
+    const QRect banner_rect(0, 0, 211, 59);
+    const QImage shown_2026 = edition_2026.grab(banner_rect).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown_2009 = window_->grab(banner_rect).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown_2009, banner(Edition(2009), 1.0).toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown_2026, banner(Edition(2026), 1.0).toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(shown_2026 != shown_2009);
+    QTest::mouseClick(edition_2026.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    QVERIFY(edition_2026.instructions());
+    QVERIFY(edition_2026.instructions()->painted_text().contains(
+        QStringLiteral("8、本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。")));
+    delete edition_2026.instructions();
+  }
+
   void resizingMovesNothing() {
     const QRect before = control<QWidget>("Label10")->geometry();
     window_->resize(400, 700);
