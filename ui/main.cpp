@@ -1,6 +1,7 @@
 // 青梧卦历: reads the command line, then starts with the main window of the chosen edition; the
 // program ends when its last window closes.
 #include <QApplication>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("cn.qingwu.guali"));
   QApplication::setStyle(qingwu::ui::create_program_style());
   qingwu::ui::install_font_substitutes();
+  // The cast details in the result's tooltip read best in the window's own Song face.
+  QToolTip::setFont(qingwu::ui::layout_font(qingwu::ui::Face::song, 10.5, QApplication::font()));
   qingwu::ui::install_accessibility();
   QApplication::setWindowIcon(qingwu::ui::program_icon());
 
