@@ -10,26 +10,16 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "judgements/judgements.h"
 #include "ui/accessibility.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/program_style.h"
 #include "ui/result_label.h"
+#include "ui/window_test_support.h"
 
 using namespace qingwu;
 using namespace qingwu::ui;
-
-namespace {
-
-const QDateTime k10June14h(QDate(2009, 6, 10), QTime(14, 5));
-
-QString reading(int code) {
-  const auto text = yaoci(code);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+using namespace qingwu::ui::testing;
 
 class AccessibilityTest : public QObject {
   Q_OBJECT
@@ -39,9 +29,7 @@ class AccessibilityTest : public QObject {
 
   template <typename T>
   T* control(const char* name) {
-    auto* c = window_->findChild<T*>(QLatin1String(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
+    return testing::control<T>(window_.get(), name);
   }
   QAccessibleInterface* accessible(const char* name) {
     return QAccessible::queryAccessibleInterface(control<QWidget>(name));

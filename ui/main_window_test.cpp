@@ -7,26 +7,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "judgements/judgements.h"
 #include "ui/instructions_window.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/result_label.h"
+#include "ui/window_test_support.h"
 
 using namespace qingwu;
 using namespace qingwu::ui;
-
-namespace {
-
-const QDateTime k10June14h(QDate(2009, 6, 10), QTime(14, 5));
-
-QString reading(int code) {
-  const auto text = yaoci(code);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+using namespace qingwu::ui::testing;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -36,9 +26,7 @@ class MainWindowTest : public QObject {
 
   template <typename T>
   T* control(const char* name) {
-    auto* c = window_->findChild<T*>(QLatin1String(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
+    return testing::control<T>(window_.get(), name);
   }
   QString result() { return control<QLabel>("Label10")->text(); }
   void fill(const QString& name, const QString& year, const QString& month, const QString& day,
