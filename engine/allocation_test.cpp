@@ -45,12 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, NoAllocation,
     testing::Values(
         Case{"a reading", {u"王小明", u"1990", u"6", u"15", u"9", Gender::male}, {2009, 6, 10, 14}},
-        Case{"a reading at 23:00", {u"王小明", u"1990", u"6", u"15", u"9", Gender::male}, {2026, 12, 31, 23}},
+        Case{"a reading at 23:00",
+             {u"王小明", u"1990", u"6", u"15", u"9", Gender::male},
+             {2026, 12, 31, 23}},
         Case{"an exact fraction",
-             {u"王小明", u"2010.00000000000000000000001", u"６", u"15", u"23.999999999999999999", Gender::male},
+             {u"王小明", u"2010.00000000000000000000001", u"６", u"15", u"23.999999999999999999",
+              Gender::male},
              {2009, 6, 10, 14}},
         Case{"a check message", {u"", u"abc", u"13", u"", u"0", Gender::none}, {2009, 6, 10, 14}},
-        Case{"the coverage message", {u"王小明", u"1990", u"6", u"15", u"9", Gender::female}, {2008, 6, 10, 14}}));
+        Case{"the coverage message",
+             {u"王小明", u"1990", u"6", u"15", u"9", Gender::female},
+             {2008, 6, 10, 14}}));
 
 }  // namespace
 }  // namespace qingwu

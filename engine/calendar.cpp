@@ -7,7 +7,9 @@
 namespace qingwu {
 namespace detail {
 
-constexpr bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+constexpr bool is_leap_year(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 constexpr int days_in_month(int year, int month) {
   constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -46,7 +48,8 @@ constexpr LunarDay lunar_day_of(const EditionRow& row, int ordinal_day) {
 }
 
 constexpr std::array<std::u16string_view, 12> kMonthNames = {
-    u"正月", u"二月", u"三月", u"四月", u"五月", u"六月", u"七月", u"八月", u"九月", u"十月", u"十一月", u"十二月"};
+    u"正月", u"二月", u"三月", u"四月", u"五月",   u"六月",
+    u"七月", u"八月", u"九月", u"十月", u"十一月", u"十二月"};
 constexpr std::array<std::u16string_view, 12> kLeapMonthNames = {
     u"闰正月", u"闰二月", u"闰三月", u"闰四月", u"闰五月",   u"闰六月",
     u"闰七月", u"闰八月", u"闰九月", u"闰十月", u"闰十一月", u"闰十二月"};
@@ -56,14 +59,16 @@ constexpr std::array<std::u16string_view, 30> kDayNames = {
     u"廿一", u"廿二", u"廿三", u"廿四", u"廿五", u"廿六", u"廿七", u"廿八", u"廿九", u"三十"};
 
 constexpr std::array<std::u16string_view, 12> kDoubleHourNames = {
-    u"子时", u"丑时", u"寅时", u"卯时", u"辰时", u"巳时", u"午时", u"未时", u"申时", u"酉时", u"戌时", u"亥时"};
+    u"子时", u"丑时", u"寅时", u"卯时", u"辰时", u"巳时",
+    u"午时", u"未时", u"申时", u"酉时", u"戌时", u"亥时"};
 
 }  // namespace detail
 
 GregorianDate Edition::first_day() const {
   const int new_year_day = detail::row_of(*this).new_year_day;
   // 正月初一 falls between 21 January and 20 February.
-  return new_year_day > 31 ? GregorianDate{year_, 2, new_year_day - 31} : GregorianDate{year_, 1, new_year_day};
+  return new_year_day > 31 ? GregorianDate{year_, 2, new_year_day - 31}
+                           : GregorianDate{year_, 1, new_year_day};
 }
 
 std::u16string_view Edition::ganzhi() const { return detail::row_of(*this).ganzhi; }
@@ -100,8 +105,10 @@ std::u16string_view shichen_name(int index) {
 LunarDay zishi_step(int month, int day, int hour, LunarDay lunar, Edition edition) {
   if (hour != 23) return lunar;
   const int tomorrow = detail::ordinal(edition.year(), month, day) + 1;
-  const bool next_day_starts_month = detail::lunar_day_of(detail::row_of(edition), tomorrow).day == 1;
-  return next_day_starts_month ? LunarDay{lunar.month + 1, 1} : LunarDay{lunar.month, lunar.day + 1};
+  const bool next_day_starts_month =
+      detail::lunar_day_of(detail::row_of(edition), tomorrow).day == 1;
+  return next_day_starts_month ? LunarDay{lunar.month + 1, 1}
+                               : LunarDay{lunar.month, lunar.day + 1};
 }
 
 }  // namespace qingwu

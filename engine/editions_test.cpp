@@ -1,8 +1,8 @@
 // Tests of the editions: the lunar calendar of every year from 1901 to 2099 under the 2009 rules.
 #include <gtest/gtest.h>
 
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/engine.h"
@@ -30,7 +30,8 @@ std::vector<GregorianDate> dates_of(int year) {
 std::vector<GregorianDate> month_starts(Edition edition) {
   std::vector<GregorianDate> starts;
   for (const GregorianDate& d : dates_of(edition.year()))
-    if (in_covered_span(d.year, d.month, d.day, edition) && nongli(d.month, d.day, edition).day == 1)
+    if (in_covered_span(d.year, d.month, d.day, edition) &&
+        nongli(d.month, d.day, edition).day == 1)
       starts.push_back(d);
   return starts;
 }
@@ -69,18 +70,20 @@ class NewYear : public testing::TestWithParam<NewYearCase> {};
 TEST_P(NewYear, FallsOnThePublishedDate) {
   const Edition edition(GetParam().year);
   EXPECT_EQ(edition.first_day(), GetParam().first_day);
-  EXPECT_EQ(nongli(GetParam().first_day.month, GetParam().first_day.day, edition), (LunarDay{1, 1}));
+  EXPECT_EQ(nongli(GetParam().first_day.month, GetParam().first_day.day, edition),
+            (LunarDay{1, 1}));
   EXPECT_EQ(edition.ganzhi(), GetParam().ganzhi);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PublishedCalendars, NewYear,
-    testing::Values(NewYearCase{1901, {1901, 2, 19}, u"辛丑"}, NewYearCase{1990, {1990, 1, 27}, u"庚午"},
-                    NewYearCase{2009, {2009, 1, 26}, u"己丑"}, NewYearCase{2020, {2020, 1, 25}, u"庚子"},
-                    NewYearCase{2023, {2023, 1, 22}, u"癸卯"}, NewYearCase{2025, {2025, 1, 29}, u"乙巳"},
-                    NewYearCase{2026, {2026, 2, 17}, u"丙午"}, NewYearCase{2027, {2027, 2, 6}, u"丁未"},
-                    NewYearCase{2030, {2030, 2, 3}, u"庚戌"}, NewYearCase{2033, {2033, 1, 31}, u"癸丑"},
-                    NewYearCase{2050, {2050, 1, 23}, u"庚午"}, NewYearCase{2099, {2099, 1, 21}, u"己未"}));
+    testing::Values(
+        NewYearCase{1901, {1901, 2, 19}, u"辛丑"}, NewYearCase{1990, {1990, 1, 27}, u"庚午"},
+        NewYearCase{2009, {2009, 1, 26}, u"己丑"}, NewYearCase{2020, {2020, 1, 25}, u"庚子"},
+        NewYearCase{2023, {2023, 1, 22}, u"癸卯"}, NewYearCase{2025, {2025, 1, 29}, u"乙巳"},
+        NewYearCase{2026, {2026, 2, 17}, u"丙午"}, NewYearCase{2027, {2027, 2, 6}, u"丁未"},
+        NewYearCase{2030, {2030, 2, 3}, u"庚戌"}, NewYearCase{2033, {2033, 1, 31}, u"癸丑"},
+        NewYearCase{2050, {2050, 1, 23}, u"庚午"}, NewYearCase{2099, {2099, 1, 21}, u"己未"}));
 
 struct LeapCase {
   int year;
@@ -210,8 +213,8 @@ TEST(EveryEdition, EveryDayAndHourGivesAReadingInsideTheSpanOnly) {
   // Stroke sums 0 to 23 in turn (王 has four strokes, 一 one, A none); sums 24 apart cast alike.
   std::vector<EntryFields> people;
   for (int n = 0; n < 24; ++n)
-    people.push_back({u"A" + std::u16string(n / 4, u'王') + std::u16string(n % 4, u'一'), u"1990", u"6", u"15",
-                      u"9", Gender::male});
+    people.push_back({u"A" + std::u16string(n / 4, u'王') + std::u16string(n % 4, u'一'), u"1990",
+                      u"6", u"15", u"9", Gender::male});
   for (int year = Edition::kFirstYear; year <= Edition::kLastYear; ++year) {
     const Edition edition(year);
     std::vector<GregorianDate> dates = dates_of(year);
@@ -222,9 +225,11 @@ TEST(EveryEdition, EveryDayAndHourGivesAReadingInsideTheSpanOnly) {
       for (int hour = 0; hour < 24; ++hour) {
         const EntryFields& entries = people[(i + static_cast<std::size_t>(hour + year)) % 24];
         for (auto horizon : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour}) {
-          const std::u16string_view text = forecast(horizon, entries, {d.year, d.month, d.day, hour}, edition);
+          const std::u16string_view text =
+              forecast(horizon, entries, {d.year, d.month, d.day, hour}, edition);
           if (inside)
-            ASSERT_TRUE(readings.count(text.data())) << year << "-" << d.month << "-" << d.day << " " << hour;
+            ASSERT_TRUE(readings.count(text.data()))
+                << year << "-" << d.month << "-" << d.day << " " << hour;
           else
             ASSERT_EQ(text, kCoverageMessage) << year << "-" << d.month << "-" << d.day;
         }

@@ -114,7 +114,9 @@ class Edition {
 
   // The edition of `year`; a year outside 1901..2099 gives the nearest edition.
   constexpr explicit Edition(int year = kDefaultYear)
-      : year_(year < kFirstYear ? kFirstYear : year > kLastYear ? kLastYear : year) {}
+      : year_(year < kFirstYear  ? kFirstYear
+              : year > kLastYear ? kLastYear
+                                 : year) {}
 
   constexpr int year() const { return year_; }
   GregorianDate first_day() const;     // 正月初一
@@ -175,21 +177,22 @@ std::u16string_view line_name(GuaCode code);
 
 // --- Forecast commands --------------------------------------------------------------------------
 
-inline constexpr std::u16string_view kCoverageMessage = u"对不起，计算机系统时间已超出本版本服务范围！";
+inline constexpr std::u16string_view kCoverageMessage =
+    u"对不起，计算机系统时间已超出本版本服务范围！";
 
 enum class Outcome { reading, check_failed, outside_span };
 
 // What a forecast shows and, for a reading, how it was cast.
 struct Casting {
   Outcome outcome = Outcome::check_failed;
-  std::u16string_view text;      // a reading, an entry-check message or the coverage message
-  std::int64_t strokes = 0;      // the name's stroke sum
-  LunarDay lunar;                // the present date's lunar day (month, day and double-hour)
-  int double_hour = 0;           // 1..12, for the double-hour forecast
-  bool next_day = false;         // at 23:00 the double-hour forecast took the next day
-  LunarDay stepped;              // the lunar day the double-hour forecast used
-  std::int64_t base = 0;         // the base sum, which gives the upper trigram
-  std::int64_t added = 0;        // added to it for the lower trigram and the moving line
+  std::u16string_view text;  // a reading, an entry-check message or the coverage message
+  std::int64_t strokes = 0;  // the name's stroke sum
+  LunarDay lunar;            // the present date's lunar day (month, day and double-hour)
+  int double_hour = 0;       // 1..12, for the double-hour forecast
+  bool next_day = false;     // at 23:00 the double-hour forecast took the next day
+  LunarDay stepped;          // the lunar day the double-hour forecast used
+  std::int64_t base = 0;     // the base sum, which gives the upper trigram
+  std::int64_t added = 0;    // added to it for the lower trigram and the moving line
   GuaCode code;
 };
 
@@ -216,9 +219,13 @@ std::u16string_view forecast(Horizon horizon, const EntryFields& entries, const 
                              Edition edition = Edition());
 
 // this year, this month, today, this double-hour
-std::u16string_view liunian(const EntryFields& entries, const Moment& now, Edition edition = Edition());
-std::u16string_view liuyue(const EntryFields& entries, const Moment& now, Edition edition = Edition());
-std::u16string_view liuri(const EntryFields& entries, const Moment& now, Edition edition = Edition());
-std::u16string_view liushi(const EntryFields& entries, const Moment& now, Edition edition = Edition());
+std::u16string_view liunian(const EntryFields& entries, const Moment& now,
+                            Edition edition = Edition());
+std::u16string_view liuyue(const EntryFields& entries, const Moment& now,
+                           Edition edition = Edition());
+std::u16string_view liuri(const EntryFields& entries, const Moment& now,
+                          Edition edition = Edition());
+std::u16string_view liushi(const EntryFields& entries, const Moment& now,
+                           Edition edition = Edition());
 
 }  // namespace qingwu

@@ -60,7 +60,8 @@ Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edi
   return c;
 }
 
-ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now, Edition edition) {
+ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now,
+                        Edition edition) {
   ForecastDetails details{cast(horizon, entries, now, edition), {}};
   if (details.casting.outcome == Outcome::check_failed) return details;
   const std::u16string_view name = entries.name;

@@ -65,21 +65,26 @@ bool is_blank_text(std::u16string_view text) { return skip_blanks(text, 0) == te
 
 }  // namespace detail
 
-Decimal::Decimal(bool negative, std::u16string_view integer_digits, std::u16string_view fraction_digits)
+Decimal::Decimal(bool negative, std::u16string_view integer_digits,
+                 std::u16string_view fraction_digits)
     : integer_(integer_digits), fraction_(fraction_digits) {
   while (!integer_.empty() && detail::digit_value(integer_.front()) == 0) integer_.remove_prefix(1);
-  while (!fraction_.empty() && detail::digit_value(fraction_.back()) == 0) fraction_.remove_suffix(1);
+  while (!fraction_.empty() && detail::digit_value(fraction_.back()) == 0)
+    fraction_.remove_suffix(1);
   negative_ = negative && !is_zero();  // -0 is 0
   if (integer_.size() < 20)
-    for (char16_t c : integer_) magnitude_ = magnitude_ * 10 + static_cast<std::uint64_t>(detail::digit_value(c));
+    for (char16_t c : integer_)
+      magnitude_ = magnitude_ * 10 + static_cast<std::uint64_t>(detail::digit_value(c));
 }
 
 std::strong_ordering Decimal::compare(std::int64_t whole) const {
   const bool whole_negative = whole < 0;
-  if (negative_ != whole_negative) return negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+  if (negative_ != whole_negative)
+    return negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
   // Same sign: compare magnitudes, then flip for negatives. Twenty digits or more exceed any
   // 64-bit magnitude; nineteen or fewer fit in an unsigned 64-bit number.
-  const std::uint64_t other = whole_negative ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+  const std::uint64_t other =
+      whole_negative ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
   std::strong_ordering magnitude = std::strong_ordering::greater;
   if (integer_.size() < 20) {
     magnitude = magnitude_ <=> other;

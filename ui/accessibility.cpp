@@ -56,7 +56,8 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
 QAccessibleInterface* factory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
-  if (const auto* text = dynamic_cast<const PaintedText*>(widget)) return new PaintedTextAccessible(widget, text);
+  if (const auto* text = dynamic_cast<const PaintedText*>(widget))
+    return new PaintedTextAccessible(widget, text);
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Tests of what a screen reader and a keyboard user get from the main window.
+#include "ui/accessibility.h"
+
 #include <QAccessible>
-#include <map>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -9,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
 
-#include "ui/accessibility.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/program_style.h"
@@ -46,7 +47,9 @@ class AccessibilityTest : public QObject {
     control<QLineEdit>("Text7")->setText(hour);
     QTest::mouseClick(control<QRadioButton>("Option1"), Qt::LeftButton);
   }
-  void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+  void press(const char* button) {
+    QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+  }
 
  private slots:
   void initTestCase() {
@@ -71,9 +74,12 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("hour");
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a reading") << "王小明" << "9" << k10June14h << reading(686);
-    QTest::newRow("a check message") << "王小明" << "0" << k10June14h << "出生时刻不能为空，请完整填写！";
-    QTest::newRow("the coverage message") << "王小明" << "9" << QDateTime(QDate(2026, 12, 12), QTime(14, 0))
+    QTest::newRow("a reading") << "王小明"
+                               << "9" << k10June14h << reading(686);
+    QTest::newRow("a check message") << "王小明"
+                                     << "0" << k10June14h << "出生时刻不能为空，请完整填写！";
+    QTest::newRow("the coverage message") << "王小明"
+                                          << "9" << QDateTime(QDate(2026, 12, 12), QTime(14, 0))
                                           << "对不起，计算机系统时间已超出本版本服务范围！";
   }
 
@@ -100,13 +106,20 @@ class AccessibilityTest : public QObject {
   void captionsLabelTheirBoxes_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("box");
-    QTest::newRow("姓名：") << "Label1" << "Text2";
-    QTest::newRow("性别：") << "Label2" << "Option1";
-    QTest::newRow("出生：") << "Label3" << "Text4";
-    QTest::newRow("年") << "Label4" << "Text4";
-    QTest::newRow("月") << "Label5" << "Text5";
-    QTest::newRow("日") << "Label6" << "Text6";
-    QTest::newRow("时") << "Label7" << "Text7";
+    QTest::newRow("姓名：") << "Label1"
+                            << "Text2";
+    QTest::newRow("性别：") << "Label2"
+                            << "Option1";
+    QTest::newRow("出生：") << "Label3"
+                            << "Text4";
+    QTest::newRow("年") << "Label4"
+                        << "Text4";
+    QTest::newRow("月") << "Label5"
+                        << "Text5";
+    QTest::newRow("日") << "Label6"
+                        << "Text6";
+    QTest::newRow("时") << "Label7"
+                        << "Text7";
   }
 
   void captionsLabelTheirBoxes() {
@@ -114,7 +127,8 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, box);
     QAccessibleInterface* caption = accessible(qPrintable(label));
     const auto labelled_by = accessible(qPrintable(box))->relations(QAccessible::Label);
-    QVERIFY(std::any_of(labelled_by.begin(), labelled_by.end(), [&](const auto& r) { return r.first == caption; }));
+    QVERIFY(std::any_of(labelled_by.begin(), labelled_by.end(),
+                        [&](const auto& r) { return r.first == caption; }));
     const auto labels = caption->relations(QAccessible::Labelled);
     QVERIFY(std::any_of(labels.begin(), labels.end(),
                         [&](const auto& r) { return r.first->object()->objectName() == box; }));
@@ -179,7 +193,8 @@ class AccessibilityTest : public QObject {
 
   void everyButtonShowsAFocusMarkWhenTabbedTo() {
     std::map<QString, QImage> unfocused;
-    for (auto* button : window_->findChildren<QPushButton*>()) unfocused[button->objectName()] = button->grab().toImage();
+    for (auto* button : window_->findChildren<QPushButton*>())
+      unfocused[button->objectName()] = button->grab().toImage();
     QCOMPARE(unfocused.size(), std::size_t(5));
     int seen = 0;
     for (int i = 0; i < 12; ++i) {
@@ -187,7 +202,8 @@ class AccessibilityTest : public QObject {
       auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
       if (!button) continue;
       ++seen;
-      QVERIFY2(button->grab().toImage() != unfocused[button->objectName()], qPrintable(button->objectName()));
+      QVERIFY2(button->grab().toImage() != unfocused[button->objectName()],
+               qPrintable(button->objectName()));
     }
     QCOMPARE(seen, 5);
   }

@@ -18,10 +18,12 @@ QString strokes_line(const ForecastDetails& details) {
   bool some_uncounted = false;
   for (std::size_t i = 0; i < details.characters.size() && i < kShownCharacters; ++i) {
     const CharacterStrokes& c = details.characters[i];
-    const QString shown = q(c.character).trimmed().isEmpty() ? QStringLiteral("空格") : q(c.character);
+    const QString shown =
+        q(c.character).trimmed().isEmpty() ? QStringLiteral("空格") : q(c.character);
     parts << shown + QString::number(c.strokes);
   }
-  for (const CharacterStrokes& c : details.characters) some_uncounted = some_uncounted || c.strokes == 0;
+  for (const CharacterStrokes& c : details.characters)
+    some_uncounted = some_uncounted || c.strokes == 0;
   if (details.characters.size() > kShownCharacters) parts << QStringLiteral("…");
   QString line = parts.join(u' ') + QStringLiteral("，共%1画").arg(details.casting.strokes);
   if (some_uncounted) line += QStringLiteral("（繁体字、字母等不计笔画）");
@@ -38,7 +40,8 @@ QString moment_line(const Casting& c, Horizon horizon, Edition edition) {
   line += lunar_date(edition, c.lunar);
   if (horizon != Horizon::double_hour) return line;
   line += u'，' + q(shichen_name(c.double_hour));
-  if (c.next_day) line += QStringLiteral("，23时起按次日算（%1）").arg(lunar_date(edition, c.stepped));
+  if (c.next_day)
+    line += QStringLiteral("，23时起按次日算（%1）").arg(lunar_date(edition, c.stepped));
   return line;
 }
 
@@ -56,7 +59,8 @@ QString base_sum(const Casting& c, Horizon horizon) {
       terms << QString::number(c.lunar.month) << QStringLiteral("10");
       break;
     case Horizon::double_hour:
-      terms << QString::number(c.stepped.month) << QString::number(c.stepped.day) << QStringLiteral("2");
+      terms << QString::number(c.stepped.month) << QString::number(c.stepped.day)
+            << QStringLiteral("2");
       break;
   }
   return terms.join(u'+') + u'=' + QString::number(c.base);
@@ -70,15 +74,17 @@ QString cast_lines(const Casting& c, Horizon horizon) {
   const std::int64_t total = c.base + c.added;
   const Hexagram& h = hexagram_of(c.code);
   return QStringList{
-      QStringLiteral("上卦：%1，%2，%3").arg(base_sum(c, horizon), remainder(c.base, 8), q(trigram_name(c.code.upper))),
-      QStringLiteral("下卦：%1+%2=%3，%4，%5").arg(QString::number(c.base), QString::number(c.added),
-                                               QString::number(total), remainder(total, 8),
-                                               q(trigram_name(c.code.lower))),
+      QStringLiteral("上卦：%1，%2，%3")
+          .arg(base_sum(c, horizon), remainder(c.base, 8), q(trigram_name(c.code.upper))),
+      QStringLiteral("下卦：%1+%2=%3，%4，%5")
+          .arg(QString::number(c.base), QString::number(c.added), QString::number(total),
+               remainder(total, 8), q(trigram_name(c.code.lower))),
       QStringLiteral("动爻：%1，%2").arg(remainder(total, 6), q(line_name(c.code))),
       QStringLiteral("%1 %2（上%3下%4）%5，卦码%6")
-          .arg(QChar(hexagram_symbol(h)), q(h.name), q(trigram_name(h.upper)), q(trigram_name(h.lower)),
-               q(line_name(c.code)), QString::number(c.code.number())),
-  }.join(u'\n');
+          .arg(QChar(hexagram_symbol(h)), q(h.name), q(trigram_name(h.upper)),
+               q(trigram_name(h.lower)), q(line_name(c.code)), QString::number(c.code.number())),
+  }
+      .join(u'\n');
 }
 
 }  // namespace
@@ -92,21 +98,26 @@ QString edition_span(Edition edition) {
       .arg(q(edition.ganzhi()));
 }
 
-QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition, int clock_year) {
+QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
+                     int clock_year) {
   const Casting& c = details.casting;
   switch (c.outcome) {
     case Outcome::check_failed:
       return {};
     case Outcome::outside_span: {
       QString text = QStringLiteral("本版适用于%1。").arg(edition_span(edition));
-      if (clock_year != edition.year() && clock_year >= Edition::kFirstYear && clock_year <= Edition::kLastYear)
-        text += QStringLiteral("\n要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。").arg(clock_year);
+      if (clock_year != edition.year() && clock_year >= Edition::kFirstYear &&
+          clock_year <= Edition::kLastYear)
+        text += QStringLiteral("\n要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。")
+                    .arg(clock_year);
       return text;
     }
     case Outcome::reading:
       break;
   }
-  return QStringList{strokes_line(details), moment_line(c, horizon, edition), cast_lines(c, horizon)}.join(u'\n');
+  return QStringList{strokes_line(details), moment_line(c, horizon, edition),
+                     cast_lines(c, horizon)}
+      .join(u'\n');
 }
 
 }  // namespace qingwu::ui

@@ -13,6 +13,7 @@ QString edition_span(Edition edition);
 
 // The lines for a forecast: strokes, lunar date, the cast; for the coverage message the edition's
 // span and how to start this year's; nothing for an entry-check message.
-QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition, int clock_year);
+QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
+                     int clock_year);
 
 }  // namespace qingwu::ui

@@ -1,16 +1,19 @@
 // Tests of how the result label tells the way a reading was cast.
-#include <QTest>
-
 #include "ui/cast_details.h"
+
+#include <QTest>
 
 using namespace qingwu;
 using namespace qingwu::ui;
 
 namespace {
 
-EntryFields person(const char16_t* name) { return {name, u"1990", u"6", u"15", u"9", Gender::male}; }
+EntryFields person(const char16_t* name) {
+  return {name, u"1990", u"6", u"15", u"9", Gender::male};
+}
 
-QString details(Horizon horizon, const EntryFields& entries, Moment now, Edition edition = Edition()) {
+QString details(Horizon horizon, const EntryFields& entries, Moment now,
+                Edition edition = Edition()) {
   return cast_details(explain(horizon, entries, now, edition), horizon, edition, now.year);
 }
 
@@ -32,7 +35,8 @@ class CastDetailsTest : public QObject {
 
   void namesCharactersOutsideTheTable() {
     const QString text = details(Horizon::year, person(u"張偉"), {2009, 6, 10, 14});
-    QCOMPARE(text.section(u'\n', 0, 1), QStringLiteral("張0 偉0，共0画（繁体字、字母等不计笔画）\n农历己丑年"));
+    QCOMPARE(text.section(u'\n', 0, 1),
+             QStringLiteral("張0 偉0，共0画（繁体字、字母等不计笔画）\n农历己丑年"));
     QVERIFY(text.contains(QStringLiteral("上卦：0+27=27，27÷8余3，离")));
   }
 
@@ -52,10 +56,12 @@ class CastDetailsTest : public QObject {
   void showsBlanksAndCutsLongNames() {
     QCOMPARE(details(Horizon::year, person(u"王 明"), {2009, 6, 10, 14}).section(u'\n', 0, 0),
              QStringLiteral("王4 空格0 明8，共12画（繁体字、字母等不计笔画）"));
-    const QString long_name = details(Horizon::year, person(u"一二三四五六七八九十一二三四五六七八"), {2009, 6, 10, 14});
+    const QString long_name =
+        details(Horizon::year, person(u"一二三四五六七八九十一二三四五六七八"), {2009, 6, 10, 14});
     // sixteen characters shown, the sum over all eighteen
     QCOMPARE(long_name.section(u'\n', 0, 0),
-             QStringLiteral("一1 二2 三3 四5 五4 六4 七2 八2 九2 十2 一1 二2 三3 四5 五4 六4 …，共50画"));
+             QStringLiteral(
+                 "一1 二2 三3 四5 五4 六4 七2 八2 九2 十2 一1 二2 三3 四5 五4 六4 …，共50画"));
   }
 
   void tellsTheSpanForTheCoverageMessage() {
@@ -73,7 +79,8 @@ class CastDetailsTest : public QObject {
   }
 
   void followsTheEdition() {
-    QCOMPARE(details(Horizon::month, person(u"王小明"), {2026, 12, 12, 14}, Edition(2026)).section(u'\n', 1, 1),
+    QCOMPARE(details(Horizon::month, person(u"王小明"), {2026, 12, 12, 14}, Edition(2026))
+                 .section(u'\n', 1, 1),
              QStringLiteral("农历丙午年十一月初四"));
   }
 };

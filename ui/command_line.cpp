@@ -18,7 +18,8 @@ CommandLine read_command_line(const QStringList& arguments, QDate today) {
                                           QStringLiteral("显示版本。"));
   const QCommandLineOption edition_option(
       QStringLiteral("edition"),
-      QStringLiteral("运行某一年的版本：1901 至 2099 之间的年份，或 current（本年；超出范围时取最近的一年）。"),
+      QStringLiteral("运行某一年的版本：1901 至 2099 之间的年份，或 "
+                     "current（本年；超出范围时取最近的一年）。"),
       QStringLiteral("年份"));
   parser.addOptions({help_option, version_option, edition_option});
 
@@ -53,10 +54,11 @@ CommandLine read_command_line(const QStringList& arguments, QDate today) {
       result.edition = Edition(value.toInt());
     } else {
       result.action = CommandLine::Action::error;
-      result.output = QStringLiteral("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
-                          .arg(value)
-                          .arg(Edition::kFirstYear)
-                          .arg(Edition::kLastYear);
+      result.output =
+          QStringLiteral("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
+              .arg(value)
+              .arg(Edition::kFirstYear)
+              .arg(Edition::kLastYear);
     }
   }
   return result;

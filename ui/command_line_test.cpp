@@ -1,7 +1,7 @@
 // Tests of the command line: the edition to run, help, version and refused values.
-#include <QTest>
-
 #include "ui/command_line.h"
+
+#include <QTest>
 
 using namespace qingwu;
 using namespace qingwu::ui;
@@ -22,8 +22,10 @@ class CommandLineTest : public QObject {
     QTest::newRow("a year after =") << QStringList{"--edition=1901"} << today << 1901;
     QTest::newRow("the last year") << QStringList{"--edition", "2099"} << today << 2099;
     QTest::newRow("current") << QStringList{"--edition", "current"} << today << 2026;
-    QTest::newRow("current before 1901") << QStringList{"--edition", "current"} << QDate(1899, 5, 1) << 1901;
-    QTest::newRow("current after 2099") << QStringList{"--edition", "current"} << QDate(2150, 5, 1) << 2099;
+    QTest::newRow("current before 1901")
+        << QStringList{"--edition", "current"} << QDate(1899, 5, 1) << 1901;
+    QTest::newRow("current after 2099")
+        << QStringList{"--edition", "current"} << QDate(2150, 5, 1) << 2099;
   }
 
   void readsTheEdition() {
@@ -44,8 +46,9 @@ class CommandLineTest : public QObject {
                           << "无效的版本“2100”：--edition 取 1901 至 2099 之间的年份，或 current。";
     QTest::newRow("abc") << QStringList{"--edition", "abc"}
                          << "无效的版本“abc”：--edition 取 1901 至 2099 之间的年份，或 current。";
-    QTest::newRow("a signed year") << QStringList{"--edition", "+2026"}
-                                   << "无效的版本“+2026”：--edition 取 1901 至 2099 之间的年份，或 current。";
+    QTest::newRow("a signed year")
+        << QStringList{"--edition", "+2026"}
+        << "无效的版本“+2026”：--edition 取 1901 至 2099 之间的年份，或 current。";
     QTest::newRow("no value") << QStringList{"--edition"} << "Missing value after '--edition'.";
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
     QTest::newRow("an extra argument") << QStringList{"2026"} << "多余的参数：2026";
@@ -54,13 +57,15 @@ class CommandLineTest : public QObject {
   void refusesBadValues() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments, QDate(2026, 12, 12));
+    const CommandLine line =
+        read_command_line(QStringList{"qingwu-guali"} + arguments, QDate(2026, 12, 12));
     QCOMPARE(line.action, CommandLine::Action::error);
     QCOMPARE(line.output, message);
   }
 
   void answersVersionAndHelp() {
-    const CommandLine version = read_command_line({"qingwu-guali", "--version"}, QDate(2026, 12, 12));
+    const CommandLine version =
+        read_command_line({"qingwu-guali", "--version"}, QDate(2026, 12, 12));
     QCOMPARE(version.action, CommandLine::Action::version);
     QCOMPARE(version.output, QStringLiteral("青梧卦历 2009.00.0001"));
     const CommandLine help = read_command_line({"qingwu-guali", "--help"}, QDate(2026, 12, 12));

@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
   {
     // A core application reads the arguments without a display, so --version works anywhere.
     QCoreApplication arguments(argc, argv);
-    command_line = qingwu::ui::read_command_line(QCoreApplication::arguments(), QDate::currentDate());
+    command_line =
+        qingwu::ui::read_command_line(QCoreApplication::arguments(), QDate::currentDate());
   }
   switch (command_line.action) {
     case qingwu::ui::CommandLine::Action::run:
@@ -26,7 +27,8 @@ int main(int argc, char* argv[]) {
       std::fputs((command_line.output.trimmed() + u'\n').toUtf8().constData(), stdout);
       return 0;
     case qingwu::ui::CommandLine::Action::error:
-      std::fputs((QStringLiteral("qingwu-guali: ") + command_line.output.trimmed() + u'\n').toUtf8().constData(), stderr);
+      std::fputs(("qingwu-guali: " + command_line.output.trimmed() + u'\n').toUtf8().constData(),
+                 stderr);
       return 2;
   }
 

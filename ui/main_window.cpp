@@ -215,7 +215,8 @@ void MainWindow::show_forecast(Horizon horizon) {
   const QDateTime now = clock_();
   const Moment moment{now.date().year(), now.date().month(), now.date().day(), now.time().hour()};
   const ForecastDetails details = explain(horizon, record, moment, edition_);
-  result_->show_answer(to_qstring(details.casting.text), cast_details(details, horizon, edition_, moment.year));
+  result_->show_answer(to_qstring(details.casting.text),
+                       cast_details(details, horizon, edition_, moment.year));
 }
 
 InstructionsWindow* MainWindow::instructions() const { return instructions_; }

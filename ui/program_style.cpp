@@ -17,7 +17,8 @@ class ProgramStyle : public QProxyStyle {
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     QProxyStyle::drawControl(element, option, painter, widget);
-    const bool keyboard_focus = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+    const bool keyboard_focus =
+        (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
     if (element != CE_PushButton || !keyboard_focus) return;
     painter->save();
     painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));

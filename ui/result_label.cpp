@@ -90,7 +90,8 @@ QMenu* ResultLabel::create_context_menu(QWidget* parent) {
   QAction* copy = menu->addAction(QStringLiteral("复制"));
   copy->setObjectName(QStringLiteral("copy"));
   copy->setEnabled(!text().isEmpty());
-  connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(text()); });
+  connect(copy, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(text()); });
   return menu;
 }
 
