@@ -202,7 +202,7 @@ Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now,
 
 // One character of the name with its strokes; a surrogate pair is one character of 0 strokes.
 struct CharacterStrokes {
-  std::u16string_view character;  // refers into the name
+  std::u16string character;
   int strokes;
 };
 

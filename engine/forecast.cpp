@@ -70,7 +70,8 @@ ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Momen
     const bool pair = detail::is_high_surrogate(name[i]) && i + 1 < name.size() &&
                       detail::is_low_surrogate(name[i + 1]);
     const std::size_t length = pair ? 2 : 1;
-    details.characters.push_back({name.substr(i, length), pair ? 0 : stroke_group(name[i])});
+    details.characters.push_back(
+        {std::u16string(name.substr(i, length)), pair ? 0 : stroke_group(name[i])});
     i += length - 1;
   }
   return details;
