@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "ui/cast_details.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
@@ -34,13 +35,7 @@ constexpr int kTitleSpacing = 18;  // between the title's characters
 constexpr int kBandHeight = 20;
 
 QString note_eight(Edition edition) {
-  const GregorianDate first = edition.first_day();
-  const std::u16string_view ganzhi = edition.ganzhi();
-  return QStringLiteral("8、本版适用于%1年%2月%3日（农历%4年正月初一）至%1年12月31日。")
-      .arg(edition.year())
-      .arg(first.month)
-      .arg(first.day)
-      .arg(QString::fromUtf16(ganzhi.data(), static_cast<qsizetype>(ganzhi.size())));
+  return QStringLiteral("8、本版适用于%1。").arg(edition_span(edition));
 }
 
 QStringList notes(Edition edition) {
