@@ -99,7 +99,10 @@ void now_and_then_a_long_paste(const std::uint8_t* data, std::size_t size,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const Answers answers = allowed_answers();
   FuzzedDataProvider in(data, size);
-  const qingwu::Moment now{in.ConsumeIntegralInRange<int>(2005, 2012),
+  // Any edition, a year outside the table too (it takes the nearest), and a moment in or next to
+  // the edition's year.
+  const qingwu::Edition edition(in.ConsumeIntegralInRange<int>(1899, 2101));
+  const qingwu::Moment now{in.ConsumeIntegralInRange<int>(edition.year() - 1, edition.year() + 1),
                            in.ConsumeIntegralInRange<int>(1, 12), in.ConsumeIntegralInRange<int>(1, 31),
                            in.ConsumeIntegralInRange<int>(0, 23)};
   qingwu::EntryFields entries;
@@ -114,8 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   now_and_then_a_long_paste(data, size, entries);
   for (auto horizon : {qingwu::Horizon::year, qingwu::Horizon::month, qingwu::Horizon::day,
                        qingwu::Horizon::double_hour}) {
-    // A view, looked up within this one expression: the engine may return a string or a view.
-    if (!answers.contains(std::u16string_view(qingwu::forecast(horizon, entries, now)))) {
+    if (!answers.contains(qingwu::forecast(horizon, entries, now, edition))) {
       std::fprintf(stderr, "an answer outside the allowed texts\n");
       std::abort();
     }
