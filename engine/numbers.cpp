@@ -103,10 +103,7 @@ std::string Decimal::text() const {
   return out;
 }
 
-Decimal leading_number(std::u16string_view text) {
-  auto scan = detail::scan_number(text, detail::skip_blanks(text, 0));
-  return scan ? scan->value : Decimal();
-}
+Decimal leading_number(std::u16string_view text) { return read_field(text).leading; }
 
 std::optional<Decimal> whole_number(std::u16string_view text) { return read_field(text).whole; }
 

@@ -152,7 +152,7 @@ void MainWindow::build_controls() {
           break;
         }
       }
-      control->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
+      control->setObjectName(name_of(row.name));
       control->setGeometry(pixel_rect(row));
       control->setFont(layout_font(row.face, row.points, window_default));
       const auto name = accessible_names().find(row.name);
