@@ -36,16 +36,15 @@ MARGIN = datetime.timedelta(minutes=2)
 # kFirstDaysInDoubt, of which the program warns.
 UNDECIDED = [
     (datetime.date(1906, 4, 24), "四月",
-     "new moon 23:52 on the 23rd, Beijing local mean time; the calendar in force that year began "
-     "the month on the 24th, as the table does", False),
+     "the calendar in force that year began it on the 24th, though by Beijing local mean time "
+     "the new moon fell at 23:52 on the 23rd", False),
     (datetime.date(2057, 9, 29), "九月",
-     "new moon 00:00:25 to 00:00:37 on the 29th for ΔT of 77 to 88 s; on the 28th if ΔT exceeds "
-     "113 s, as ephem's extrapolation has it", True),
-    (datetime.date(2089, 9, 5), "八月",
-     "new moon 23:57 to 23:59 on the 4th; the 5th only if ΔT falls far below today's", True),
+     "the 29th for ΔT below 113 s, as today's trend (77 to 88 s) has it; lunardate has the 28th",
+     True),
+    (datetime.date(2089, 9, 5), "八月", "the 4th unless ΔT falls far below today's", True),
     (datetime.date(2097, 8, 8), "七月",
-     "new moon within a minute or two of midnight from the 7th to the 8th, on which side ΔT "
-     "decides", True),
+     "the published 7th only for ΔT above 177 s; at today's trend the new moon falls at 00:01 on "
+     "the 8th", True),
 ]
 
 NUMBERS = ["正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"]
@@ -129,13 +128,11 @@ def sky_months(moons, terms, problems):
         leap = None
         if next_eleventh - eleventh == 13:
             leap = next(k for k in range(eleventh + 1, next_eleventh) if k not in with_term)
-        number = 11
+        number = 10  # the eleventh month comes first
         for k in range(eleventh, next_eleventh):
-            if k == leap:
-                months[starts[k]] = (number, True)
-                continue
-            number = number % 12 + 1 if k > eleventh else number
-            months[starts[k]] = (number, False)
+            if k != leap:
+                number = number % 12 + 1
+            months[starts[k]] = (number, k == leap)
     return months
 
 
@@ -157,8 +154,8 @@ def read_table(path):
                 sys.exit(f"{path}: rows disagree on the month beginning {start}")
             start += datetime.timedelta(days=30 if long_months >> (sequence - 1) & 1 else 29)
     doubt = re.search(r"kFirstDaysInDoubt = \{\{(.*?)\}\};", text, re.S)
-    in_doubt = {datetime.date(*map(int, d))
-                for d in re.findall(r"\{(\d{4}), (\d+), (\d+)\}", doubt.group(1))} if doubt else set()
+    dates = re.findall(r"\{(\d{4}), (\d+), (\d+)\}", doubt.group(1)) if doubt else []
+    in_doubt = {datetime.date(*map(int, d)) for d in dates}
     return months, in_doubt
 
 
@@ -174,33 +171,38 @@ def main():
     if first < min(sky) or last > max(sky):
         sys.exit(f"the sky was computed for too short a span: {min(sky)} to {max(sky)}")
 
-    undecided = {midnight: (month, why, by_delta_t) for midnight, month, why, by_delta_t in UNDECIDED}
+    undecided = {midnight: rest for midnight, *rest in UNDECIDED}
     for moment in moons:
         midnight = near_midnight(moment)
         if midnight and first <= midnight <= last and midnight not in undecided:
             problems.append(f"the new moon at {moment:%Y-%m-%d %H:%M:%S} lies within "
-                            f"{MARGIN.seconds // 60} minutes of midnight and is not listed as left open")
+                            f"{MARGIN.seconds // 60} minutes of midnight and is not left open")
 
     left_open, doubt_in_table = [], set()
     for midnight, (month, why, by_delta_t) in undecided.items():
         candidates = [midnight - datetime.timedelta(days=1), midnight]
-        moon = next((m for m in moons if abs(m - datetime.datetime.combine(midnight, datetime.time()))
-                     < datetime.timedelta(minutes=10)), None)
+        at = datetime.datetime.combine(midnight, datetime.time())
+        moon = next((m for m in moons if abs(m - at) < datetime.timedelta(minutes=10)), None)
         in_table = [d for d in candidates if d in table and name(*table[d]) == month]
         in_sky = [d for d in candidates if d in sky and name(*sky[d]) == month]
         if moon is None or len(in_table) != 1 or len(in_sky) != 1:
-            problems.append(f"the open month {midnight.year} {month} no longer fits: new moon {moon}, "
-                            f"table {in_table}, sky {in_sky}")
+            problems.append(f"the open month {midnight.year} {month} no longer fits: "
+                            f"new moon {moon}, table {in_table}, sky {in_sky}")
             continue
         table.pop(in_table[0])
         sky.pop(in_sky[0])
         if by_delta_t:
             doubt_in_table.add(in_table[0])
-        left_open.append(f"  {midnight.year} {month}: table {in_table[0]:%m-%d}, ephem "
-                         f"{moon:%m-%d %H:%M:%S}; {why}")
+        seen = f"table {in_table[0]:%m-%d}; ephem {moon:%m-%d %H:%M:%S}"
+        if by_delta_t:
+            # The moment in Terrestrial Time is fixed; a larger ΔT puts it earlier in civil time.
+            delta_t = ephem.delta_t(ephem.Date(moon - STANDARD_TIME))
+            seen += (f" with its ΔT of {delta_t:.0f} s, before midnight for ΔT above "
+                     f"{delta_t + (moon - at).total_seconds():.0f} s")
+        left_open.append(f"  {midnight.year} {month}: {seen}; {why}")
     if doubt_in_table != in_doubt:
-        problems.append(f"kFirstDaysInDoubt holds {sorted(map(str, in_doubt))}, the months left open "
-                        f"for ΔT begin {sorted(map(str, doubt_in_table))}")
+        problems.append(f"kFirstDaysInDoubt holds {sorted(map(str, in_doubt))}, the months left "
+                        f"open for ΔT begin {sorted(map(str, doubt_in_table))}")
 
     for day in sorted(set(table) | {d for d in sky if first <= d <= last}):
         ours, theirs = table.get(day), sky.get(day)
@@ -210,7 +212,8 @@ def main():
 
     leaps = sum(1 for _, leap in table.values() if leap)
     print(f"{count} month starts from {first} to {last}, {leaps} of them leap months, against "
-          f"{len(moons)} new moons and {len(terms)} principal terms (python3-ephem {ephem.__version__})")
+          f"{len(moons)} new moons and {len(terms)} principal terms "
+          f"(python3-ephem {ephem.__version__})")
     print("left open:")
     print("\n".join(left_open))
     if problems:

@@ -17,6 +17,7 @@ PACKAGE = "python3-lunardate"
 PINNED_VERSION = "0.2.0-4"
 FIRST_YEAR, LAST_YEAR = 1901, 2099
 STEMS = "甲乙丙丁戊己庚辛壬癸"
+BRANCHES = "子丑寅卯辰巳午未申酉戌亥"
 
 # Month starts where lunardate is a day off the rule of today's calendar: the month begins on the
 # day, in China's civil time, of its new moon. Each: lunardate's date, the right date, the new moon
@@ -38,10 +39,9 @@ CORRECTIONS = [
 # within minutes of midnight, and other calendars may put them a day apart.
 FIRST_DAYS_IN_DOUBT = [
     (datetime.date(2057, 9, 29), "九月: new moon 00:00:25 to 00:00:37 for ΔT of 77 to 88 s"),
-    (datetime.date(2089, 9, 4), "八月: new moon 23:57 to 23:59 on the 4th"),
-    (datetime.date(2097, 8, 7), "七月: new moon 23:59 to 00:01 on the 7th/8th"),
+    (datetime.date(2089, 9, 4), "八月: new moon 23:57 to 23:59, after midnight for ΔT below 34 s"),
+    (datetime.date(2097, 8, 7), "七月: new moon before midnight only for ΔT above 177 s"),
 ]
-BRANCHES = "子丑寅卯辰巳午未申酉戌亥"
 
 
 def installed_version():
@@ -93,8 +93,10 @@ def row(year):
     assert 10 <= months_in_year <= 12
     ganzhi = STEMS[(year - 4) % 10] + BRANCHES[(year - 4) % 12]
     day_of_year = first.timetuple().tm_yday
+    mended = [f"{right:%m-%d}" for _, right, _, _ in CORRECTIONS if right in [d for d, _ in starts]]
+    note = "".join(f", a month corrected to begin {d}" for d in mended)
     return (f'    {{{year}, {day_of_year:2d}, 0b{long_bits:0{len(lengths)}b}, {leaps[0] if leaps else 0:2d}, '
-            f'{months_in_year:2d}, u"{ganzhi}"}},  // 正月初一 {first:%m-%d}')
+            f'{months_in_year:2d}, u"{ganzhi}"}},  // 正月初一 {first:%m-%d}{note}')
 
 
 def main():
