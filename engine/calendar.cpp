@@ -47,6 +47,24 @@ constexpr LunarDay lunar_day_of(const EditionRow& row, int ordinal_day) {
   return {month, ordinal_day - start + 1};
 }
 
+// The first day of a month of the sequence as a day of the edition's year; months that begin
+// after 31 December count on from it.
+constexpr int first_day_of(const EditionRow& row, int sequence) {
+  int start = row.new_year_day;
+  for (int month = 1; month < sequence; ++month) start += month_length(row, month);
+  return start;
+}
+
+constexpr bool first_day_in_doubt(int year, int ordinal_day) {
+  for (const FirstDay& d : kFirstDaysInDoubt) {
+    const int day = d.year == year       ? ordinal(year, d.month, d.day)
+                    : d.year == year + 1 ? ordinal(year, 12, 31) + ordinal(d.year, d.month, d.day)
+                                         : 0;
+    if (day == ordinal_day) return true;
+  }
+  return false;
+}
+
 constexpr std::array<std::u16string_view, 12> kMonthNames = {
     u"正月", u"二月", u"三月", u"四月", u"五月",   u"六月",
     u"七月", u"八月", u"九月", u"十月", u"十一月", u"十二月"};
@@ -94,6 +112,19 @@ bool in_covered_span(int year, int month, int day, Edition edition) {
 
 LunarDay nongli(int month, int day, Edition edition) {
   return detail::lunar_day_of(detail::row_of(edition), detail::ordinal(edition.year(), month, day));
+}
+
+int month_in_doubt(LunarDay lunar, Edition edition) {
+  const detail::EditionRow& row = detail::row_of(edition);
+  if (lunar.month < 1 || lunar.month > row.months_in_year + 1) return 0;
+  if (detail::first_day_in_doubt(edition.year(), detail::first_day_of(row, lunar.month)))
+    return lunar.month;
+  const bool last_day =
+      lunar.month <= row.months_in_year && lunar.day == detail::month_length(row, lunar.month);
+  if (last_day &&
+      detail::first_day_in_doubt(edition.year(), detail::first_day_of(row, lunar.month + 1)))
+    return lunar.month + 1;
+  return 0;
 }
 
 int shichen(int hour) { return (hour + 1) / 2 % 12 + 1; }

@@ -112,6 +112,102 @@ TEST(LeapMonth, AYearWithoutOneNamesItsMonthsInOrder) {
   EXPECT_EQ(edition.month_name(12), u"十二月");
 }
 
+// Months whose start lunardate, the table's source, puts a day off the new moon; the table mends
+// them, and the months before and after take up the day. 1906 四月 stays on the 24th as the
+// calendar in force that year had it, though Beijing local mean time put the new moon at 23:52 on
+// the 23rd.
+struct MendedCase {
+  const char* what;
+  GregorianDate date;
+  LunarDay lunar;
+  std::u16string month;
+};
+
+void PrintTo(const MendedCase& c, std::ostream* os) { *os << c.what; }
+
+class MendedMonth : public testing::TestWithParam<MendedCase> {};
+
+TEST_P(MendedMonth, BeginsOnTheDayOfItsNewMoon) {
+  const auto& [what, date, lunar, month] = GetParam();
+  const Edition edition(date.year);
+  EXPECT_EQ(nongli(date.month, date.day, edition), lunar);
+  EXPECT_EQ(edition.month_name(lunar.month), month);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, MendedMonth,
+    testing::Values(
+        MendedCase{"1906 三月 ends", {1906, 4, 23}, {3, 30}, u"三月"},
+        MendedCase{"1906 四月 begins", {1906, 4, 24}, {4, 1}, u"四月"},
+        MendedCase{"1906 四月 ends", {1906, 5, 22}, {4, 29}, u"四月"},
+        MendedCase{"1906 闰四月 begins", {1906, 5, 23}, {5, 1}, u"闰四月"},
+        MendedCase{"1933 闰五月 ends, 30 days long", {1933, 7, 22}, {6, 30}, u"闰五月"},
+        MendedCase{"1933 六月 begins: new moon 00:03", {1933, 7, 23}, {7, 1}, u"六月"},
+        MendedCase{"1933 六月 ends, 29 days long", {1933, 8, 20}, {7, 29}, u"六月"},
+        MendedCase{"1933 七月 begins", {1933, 8, 21}, {8, 1}, u"七月"},
+        MendedCase{"1954 十月 ends, 29 days long", {1954, 11, 24}, {10, 29}, u"十月"},
+        MendedCase{"1954 十一月 begins: new moon 20:30", {1954, 11, 25}, {11, 1}, u"十一月"},
+        MendedCase{"1954 十一月 ends, 30 days long", {1954, 12, 24}, {11, 30}, u"十一月"},
+        MendedCase{"1954 十二月 begins", {1954, 12, 25}, {12, 1}, u"十二月"},
+        MendedCase{"1956 十月 ends, 29 days long", {1956, 12, 1}, {10, 29}, u"十月"},
+        MendedCase{"1956 十一月 begins: new moon 16:12", {1956, 12, 2}, {11, 1}, u"十一月"},
+        MendedCase{"1956 十一月 reaches its 30th day", {1956, 12, 31}, {11, 30}, u"十一月"},
+        MendedCase{"1978 七月 ends, 30 days long", {1978, 9, 2}, {7, 30}, u"七月"},
+        MendedCase{"1978 八月 begins: new moon 00:09", {1978, 9, 3}, {8, 1}, u"八月"},
+        MendedCase{"1978 八月 ends, 29 days long", {1978, 10, 1}, {8, 29}, u"八月"},
+        MendedCase{"1978 九月 begins", {1978, 10, 2}, {9, 1}, u"九月"},
+        MendedCase{"2057 八月 ends, 30 days long", {2057, 9, 28}, {8, 30}, u"八月"},
+        MendedCase{"2057 九月 begins: new moon about 00:00:30", {2057, 9, 29}, {9, 1}, u"九月"},
+        MendedCase{"2057 九月 ends, 29 days long", {2057, 10, 27}, {9, 29}, u"九月"},
+        MendedCase{"2057 十月 begins", {2057, 10, 28}, {10, 1}, u"十月"}));
+
+struct DoubtCase {
+  const char* what;
+  GregorianDate date;
+  int month_in_doubt;
+};
+
+void PrintTo(const DoubtCase& c, std::ostream* os) { *os << c.what; }
+
+class FirstDayInDoubt : public testing::TestWithParam<DoubtCase> {};
+
+TEST_P(FirstDayInDoubt, CoversTheMonthAndTheDayBeforeIt) {
+  const auto& [what, date, expected] = GetParam();
+  const Edition edition(date.year);
+  EXPECT_EQ(month_in_doubt(nongli(date.month, date.day, edition), edition), expected);
+}
+
+// Three first days fall within minutes of midnight, where the future ΔT decides the day.
+INSTANTIATE_TEST_SUITE_P(
+    NewMoonsAtMidnight, FirstDayInDoubt,
+    testing::Values(DoubtCase{"2057 八月廿九", {2057, 9, 27}, 0},
+                    DoubtCase{"2057 八月三十, the day before", {2057, 9, 28}, 9},
+                    DoubtCase{"2057 九月初一", {2057, 9, 29}, 9},
+                    DoubtCase{"2057 九月廿九, its last day", {2057, 10, 27}, 9},
+                    DoubtCase{"2057 十月初一", {2057, 10, 28}, 0},
+                    DoubtCase{"2089 七月廿九, the day before", {2089, 9, 3}, 8},
+                    DoubtCase{"2089 八月初一", {2089, 9, 4}, 8},
+                    DoubtCase{"2089 八月三十", {2089, 10, 3}, 8},
+                    DoubtCase{"2097 六月廿八", {2097, 8, 5}, 0},
+                    DoubtCase{"2097 六月廿九, the day before", {2097, 8, 6}, 7},
+                    DoubtCase{"2097 七月初一", {2097, 8, 7}, 7},
+                    DoubtCase{"2097 七月三十", {2097, 9, 5}, 7},
+                    DoubtCase{"2097 八月初一", {2097, 9, 6}, 0},
+                    DoubtCase{"1906 四月初一, settled by the calendar then", {1906, 4, 24}, 0},
+                    DoubtCase{"2009 五月十八", {2009, 6, 10}, 0}));
+
+TEST(FirstDayInDoubt, TheDoubleHourAt23AsksForTheNextDay) {
+  const EntryFields entries{u"王小明", u"1990", u"6", u"15", u"9", Gender::male};
+  const Edition edition(2057);
+  EXPECT_EQ(cast(Horizon::double_hour, entries, {2057, 9, 27, 22}, edition).month_in_doubt, 0);
+  EXPECT_EQ(cast(Horizon::double_hour, entries, {2057, 9, 27, 23}, edition).month_in_doubt, 9);
+  EXPECT_EQ(cast(Horizon::day, entries, {2057, 9, 27, 23}, edition).month_in_doubt, 0);
+  EXPECT_EQ(cast(Horizon::double_hour, entries, {2057, 10, 27, 23}, edition).month_in_doubt, 0);
+  EXPECT_EQ(cast(Horizon::month, entries, {2057, 9, 29, 12}, edition).month_in_doubt, 9);
+  // The year's reading takes no lunar day.
+  EXPECT_EQ(cast(Horizon::year, entries, {2057, 9, 29, 12}, edition).month_in_doubt, 0);
+}
+
 struct SpanCase {
   int edition;
   GregorianDate date;
@@ -158,11 +254,13 @@ TEST_P(EditionStep, At23TakesTheNextDaysLunarDate) {
 
 INSTANTIATE_TEST_SUITE_P(
     MonthEnds, EditionStep,
-    testing::Values(StepCase{"2026: last day of 正月", 2026, 3, 18, {1, 30}, {2, 1}},
-                    StepCase{"2026: inside 十一月", 2026, 12, 12, {11, 4}, {11, 5}},
-                    StepCase{"2026: 31 December", 2026, 12, 31, {11, 23}, {11, 24}},
-                    StepCase{"2013: 31 December ends 十一月", 2013, 12, 31, {11, 29}, {12, 1}},
-                    StepCase{"2099: 31 December", 2099, 12, 31, {12, 20}, {12, 21}}));
+    testing::Values(
+        StepCase{"2026: last day of 正月", 2026, 3, 18, {1, 30}, {2, 1}},
+        StepCase{"2026: inside 十一月", 2026, 12, 12, {11, 4}, {11, 5}},
+        StepCase{"2026: 31 December", 2026, 12, 31, {11, 23}, {11, 24}},
+        StepCase{"2013: 31 December ends 十一月", 2013, 12, 31, {11, 29}, {12, 1}},
+        StepCase{"1956: 31 December ends the mended 十一月", 1956, 12, 31, {11, 30}, {12, 1}},
+        StepCase{"2099: 31 December", 2099, 12, 31, {12, 20}, {12, 21}}));
 
 TEST(LunarDayName, NamesTheDaysOfTheMonth) {
   EXPECT_EQ(lunar_day_name(1), u"初一");

@@ -141,6 +141,12 @@ bool in_covered_span(int year, int month, int day, Edition edition = Edition());
 // 农历: the lunar day of a date of the edition's year inside the covered span.
 LunarDay nongli(int month, int day, Edition edition = Edition());
 
+// The sequence number of the lunar month whose first day the lunar day hangs on, when other
+// calendars may put that first day a day apart (its new moon falls within minutes of midnight and
+// the unknown future ΔT decides the day); else 0. The lunar day hangs on the first day of its own
+// month, and on the first day of the next month when it is the last day of its month.
+int month_in_doubt(LunarDay lunar, Edition edition = Edition());
+
 // 时辰: the double-hour index 1..12 of a clock hour 0..23; 1 is 子时 (23:00 to 01:00).
 int shichen(int hour);
 
@@ -194,6 +200,7 @@ struct Casting {
   std::int64_t base = 0;     // the base sum, which gives the upper trigram
   std::int64_t added = 0;    // added to it for the lower trigram and the moving line
   GuaCode code;
+  int month_in_doubt = 0;  // for the lunar day used: see month_in_doubt()
 };
 
 // Casts the forecast of a horizon. Needs no heap: every text is one of the constant texts.

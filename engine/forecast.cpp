@@ -54,6 +54,10 @@ Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edi
         break;
     }
   }
+  // The year's code takes no lunar day; the others say when theirs hangs on a doubtful first day.
+  if (horizon != Horizon::year)
+    c.month_in_doubt =
+        month_in_doubt(horizon == Horizon::double_hour ? c.stepped : c.lunar, edition);
   c.code = qigua(c.base, c.added);
   c.outcome = Outcome::reading;
   c.text = yaoci(c.code.number());

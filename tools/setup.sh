@@ -9,8 +9,8 @@ case "$what" in
   run) ;;
   test) packages+=(libgtest-dev python3 unicode-data) ;;
   package) packages+=(dpkg-dev file) ;;
-  ci) packages+=(libgtest-dev python3 unicode-data python3-lunardate clang libclang-rt-14-dev libbenchmark-dev
-                 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
+  ci) packages+=(libgtest-dev python3 unicode-data python3-lunardate python3-ephem clang
+                 libclang-rt-14-dev libbenchmark-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
                  dpkg-dev file lintian xvfb xdotool faketime hicolor-icon-theme
                  at-spi2-core python3-pyatspi dbus-daemon xauth) ;;
   *) echo "usage: tools/setup.sh [run|test|package|ci]" >&2; exit 2 ;;

@@ -45,6 +45,12 @@ QString moment_line(const Casting& c, Horizon horizon, Edition edition) {
   return line;
 }
 
+// For a lunar day that hangs on a first day near midnight: "九月初一的日期，各家历书可能相差一天".
+QString doubt_line(const Casting& c, Edition edition) {
+  return QStringLiteral("%1初一的日期，各家历书可能相差一天")
+      .arg(q(edition.month_name(c.month_in_doubt)));
+}
+
 // How the base sum was made up, e.g. "15+5+10=30".
 QString base_sum(const Casting& c, Horizon horizon) {
   QStringList terms{QString::number(c.strokes)};
@@ -115,9 +121,10 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
     case Outcome::reading:
       break;
   }
-  return QStringList{strokes_line(details), moment_line(c, horizon, edition),
-                     cast_lines(c, horizon)}
-      .join(u'\n');
+  QStringList lines{strokes_line(details), moment_line(c, horizon, edition)};
+  if (c.month_in_doubt != 0) lines << doubt_line(c, edition);
+  lines << cast_lines(c, horizon);
+  return lines.join(u'\n');
 }
 
 }  // namespace qingwu::ui

@@ -72,6 +72,20 @@ class CastDetailsTest : public QObject {
              QStringLiteral("本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。"));
   }
 
+  void warnsWhenTheFirstDayOfTheMonthIsInDoubt() {
+    const EntryFields wang = person(u"王小明");
+    QCOMPARE(details(Horizon::day, wang, {2057, 9, 29, 14}, Edition(2057)).section(u'\n', 1, 2),
+             QStringLiteral("农历丁丑年九月初一\n九月初一的日期，各家历书可能相差一天"));
+    // the last day before it
+    QCOMPARE(details(Horizon::month, wang, {2057, 9, 28, 14}, Edition(2057)).section(u'\n', 1, 2),
+             QStringLiteral("农历丁丑年八月三十\n九月初一的日期，各家历书可能相差一天"));
+    QCOMPARE(details(Horizon::day, wang, {2097, 8, 7, 14}, Edition(2097)).section(u'\n', 1, 2),
+             QStringLiteral("农历丁巳年七月初一\n七月初一的日期，各家历书可能相差一天"));
+    QVERIFY(!details(Horizon::day, wang, {2009, 6, 10, 14}).contains(QStringLiteral("各家历书")));
+    QVERIFY(!details(Horizon::year, wang, {2057, 9, 29, 14}, Edition(2057))
+                 .contains(QStringLiteral("各家历书")));
+  }
+
   void saysNothingForACheckMessage() {
     EntryFields entries = person(u"王小明");
     entries.gender = Gender::none;
