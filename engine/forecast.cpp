@@ -82,12 +82,7 @@ ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Momen
     i += length - 1;
   }
   details.more_characters = i < name.size();
-  for (char16_t unit : name) {
-    if (stroke_group(unit) == 0) {
-      details.some_uncounted = true;
-      break;
-    }
-  }
+  details.some_uncounted = !counts_every_unit(name);
   return details;
 }
 
