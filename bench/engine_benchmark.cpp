@@ -1,5 +1,5 @@
-// Timings of the stroke sum, against the plain scan of the 26 group strings in order, and of one
-// whole forecast command.
+// Timings of the stroke sum, against the plain scan of the 26 group strings in order, of one
+// whole forecast command, and of a forecast and its details for a mis-pasted long name.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -57,5 +57,26 @@ void BM_ForecastToday(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qingwu::liuri(entries, now));
 }
 BENCHMARK(BM_ForecastToday);
+
+// A mis-pasted page of a million characters: the details cost about what the forecast does.
+const qingwu::EntryFields& long_paste() {
+  static const qingwu::EntryFields entries{
+      std::u16string(1'000'000, u'王'), u"1990", u"6", u"15", u"9", qingwu::Gender::male};
+  return entries;
+}
+
+void BM_ForecastLongPaste(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        qingwu::forecast(qingwu::Horizon::day, long_paste(), qingwu::Moment{2009, 6, 10, 14}));
+}
+BENCHMARK(BM_ForecastLongPaste)->Unit(benchmark::kMillisecond);
+
+void BM_ExplainLongPaste(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        qingwu::explain(qingwu::Horizon::day, long_paste(), qingwu::Moment{2009, 6, 10, 14}));
+}
+BENCHMARK(BM_ExplainLongPaste)->Unit(benchmark::kMillisecond);
 
 }  // namespace

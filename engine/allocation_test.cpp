@@ -8,10 +8,12 @@
 
 namespace {
 std::size_t allocations = 0;
+std::size_t allocated_bytes = 0;
 }  // namespace
 
 void* operator new(std::size_t size) {
   ++allocations;
+  allocated_bytes += size;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -56,6 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the coverage message",
              {u"王小明", u"1990", u"6", u"15", u"9", Gender::female},
              {2008, 6, 10, 14}}));
+
+// The details of a cast keep what the tooltip shows of the name, whatever its length.
+TEST(BoundedDetails, ALongPasteKeepsNoMoreThanIsShown) {
+  const EntryFields entries{
+      std::u16string(1'000'000, u'王'), u"1990", u"6", u"15", u"9", Gender::male};
+  const std::size_t before = allocated_bytes;
+  const ForecastDetails details = explain(Horizon::day, entries, {2009, 6, 10, 14});
+  EXPECT_LE(allocated_bytes - before, kShownCharacters * sizeof(CharacterStrokes));
+  EXPECT_EQ(details.characters.size(), kShownCharacters);
+}
 
 }  // namespace
 }  // namespace qingwu

@@ -2,7 +2,9 @@
 // forecast commands that turn the entries and the present moment into the text of the result label.
 #pragma once
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -181,12 +183,54 @@ std::u16string_view trigram_name(int trigram);
 // 初九, 六二, … 上六.
 std::u16string_view line_name(GuaCode code);
 
+// --- What a plum-blossom reader looks for beside the reading -------------------------------------
+
+// 爻辞: the classical statement of the code's moving line, "比之无首，凶。" for 686 (比, 上六).
+std::u16string_view line_statement(GuaCode code);
+
+// 变卦: the hexagram that the moving line, turned into its opposite, gives.
+const Hexagram& biangua(GuaCode code);
+// 互卦: the nuclear hexagram, its lower trigram from lines 2 to 4 and its upper from lines 3 to 5.
+const Hexagram& hugua(GuaCode code);
+
+// The five phases (五行).
+enum class Phase { metal, wood, water, fire, earth };
+// 金, 木, 水, 火, 土.
+std::u16string_view phase_name(Phase phase);
+// A trigram's phase: 乾兑 金, 离 火, 震巽 木, 坎 水, 艮坤 土.
+Phase trigram_phase(int trigram);
+
+// How the phase of 用 stands to the phase of 体.
+enum class Relation { yong_sheng_ti, ti_ke_yong, bi_he, ti_sheng_yong, yong_ke_ti };
+// 用生体, 体克用, 比和, 体生用, 用克体.
+std::u16string_view relation_name(Relation relation);
+
+// 体用: the trigram without the moving line is 体, the one with it 用.
+struct TiYong {
+  int ti = 0;    // trigram 1..8
+  int yong = 0;  // trigram 1..8
+  Relation relation = Relation::bi_he;
+  friend constexpr bool operator==(TiYong, TiYong) = default;
+};
+TiYong tiyong(GuaCode code);
+
 // --- Forecast commands --------------------------------------------------------------------------
 
 inline constexpr std::u16string_view kCoverageMessage =
     u"对不起，计算机系统时间已超出本版本服务范围！";
 
 enum class Outcome { reading, check_failed, outside_span };
+
+// The terms of a sum in the order they are told: the day's base sum n + M + 10 is {n, M, 10}.
+struct SumTerms {
+  std::array<std::int64_t, 4> values{};
+  int count = 0;
+  constexpr std::int64_t total() const {
+    std::int64_t sum = 0;
+    for (int i = 0; i < count; ++i) sum += values[i];
+    return sum;
+  }
+};
 
 // What a forecast shows and, for a reading, how it was cast.
 struct Casting {
@@ -197,9 +241,15 @@ struct Casting {
   int double_hour = 0;       // 1..12, for the double-hour forecast
   bool next_day = false;     // at 23:00 the double-hour forecast took the next day
   LunarDay stepped;          // the lunar day the double-hour forecast used
+  SumTerms base_terms;       // n, then 27 (year), 22 (month), M and 10 (day), M′, D′ and 2
   std::int64_t base = 0;     // the base sum, which gives the upper trigram
   std::int64_t added = 0;    // added to it for the lower trigram and the moving line
   GuaCode code;
+  // For a reading, what a plum-blossom reader looks for beside it; nothing otherwise.
+  std::u16string_view statement;      // 爻辞 of the moving line
+  const Hexagram* changed = nullptr;  // 变卦
+  const Hexagram* nuclear = nullptr;  // 互卦
+  TiYong ti_yong;
   int month_in_doubt = 0;  // for the lunar day used: see month_in_doubt()
 };
 
@@ -213,10 +263,17 @@ struct CharacterStrokes {
   int strokes;
 };
 
-// A cast with the name's strokes character by character, for showing how a reading came about.
+// A name is told character by character only this far; its stroke sum counts all of it.
+inline constexpr std::size_t kShownCharacters = 16;
+
+// A cast with the strokes of the name's first characters, for showing how a reading came about.
+// It keeps no more of a long name than is shown, so a mis-pasted page costs what a forecast does.
+// All is empty or false unless the entries passed their checks.
 struct ForecastDetails {
   Casting casting;
-  std::vector<CharacterStrokes> characters;  // empty unless the entries passed their checks
+  std::vector<CharacterStrokes> characters;  // at most kShownCharacters
+  bool more_characters = false;              // the name goes on beyond them
+  bool some_uncounted = false;               // some character of the whole name counts 0 strokes
 };
 ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now,
                         Edition edition = Edition());

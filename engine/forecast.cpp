@@ -31,17 +31,17 @@ Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edi
   }
   const std::int64_t n = c.strokes;
   if (horizon == Horizon::year) {
-    c.base = n + 27;
+    c.base_terms = {{n, 27}, 2};
     c.added = 2;
   } else {
     c.lunar = nongli(now.month, now.day, edition);
     switch (horizon) {
       case Horizon::month:
-        c.base = n + 22;
+        c.base_terms = {{n, 22}, 2};
         c.added = c.lunar.month;
         break;
       case Horizon::day:
-        c.base = n + c.lunar.month + 10;
+        c.base_terms = {{n, c.lunar.month, 10}, 3};
         c.added = c.lunar.day;
         break;
       case Horizon::double_hour:
@@ -49,11 +49,12 @@ Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edi
         c.stepped = zishi_step(now.month, now.day, now.hour, c.lunar, edition);
         c.next_day = now.hour == 23;
         c.double_hour = shichen(now.hour);
-        c.base = n + c.stepped.month + c.stepped.day + 2;
+        c.base_terms = {{n, c.stepped.month, c.stepped.day, 2}, 4};
         c.added = c.double_hour;
         break;
     }
   }
+  c.base = c.base_terms.total();
   // The year's code takes no lunar day; the others say when theirs hangs on a doubtful first day.
   if (horizon != Horizon::year)
     c.month_in_doubt =
@@ -61,6 +62,10 @@ Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edi
   c.code = qigua(c.base, c.added);
   c.outcome = Outcome::reading;
   c.text = yaoci(c.code.number());
+  c.statement = line_statement(c.code);
+  c.changed = &biangua(c.code);
+  c.nuclear = &hugua(c.code);
+  c.ti_yong = tiyong(c.code);
   return c;
 }
 
@@ -69,7 +74,9 @@ ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Momen
   ForecastDetails details{cast(horizon, entries, now, edition), {}};
   if (details.casting.outcome == Outcome::check_failed) return details;
   const std::u16string_view name = entries.name;
-  for (std::size_t i = 0; i < name.size(); ++i) {
+  details.characters.reserve(kShownCharacters);
+  std::size_t i = 0;
+  for (; i < name.size() && details.characters.size() < kShownCharacters; ++i) {
     // Each code unit is looked up by itself; a surrogate pair shows as one character.
     const bool pair = detail::is_high_surrogate(name[i]) && i + 1 < name.size() &&
                       detail::is_low_surrogate(name[i + 1]);
@@ -78,6 +85,8 @@ ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Momen
         {std::u16string(name.substr(i, length)), pair ? 0 : stroke_group(name[i])});
     i += length - 1;
   }
+  details.more_characters = i < name.size();
+  details.some_uncounted = !counts_every_unit(name);
   return details;
 }
 

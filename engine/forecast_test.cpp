@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "judgements/judgements.h"
@@ -162,6 +163,63 @@ TEST(Explain, TellsHowTodaysReadingForWangXiaomingWasCast) {
   EXPECT_EQ(d.casting.added, 18);
   EXPECT_EQ(d.casting.code, (GuaCode{6, 8, 6}));
   EXPECT_EQ(d.casting.double_hour, 0);
+  EXPECT_FALSE(d.more_characters);
+  EXPECT_FALSE(d.some_uncounted);
+}
+
+TEST(Explain, GivesTheTermsOfEachHorizonsBaseSum) {
+  const struct {
+    Horizon horizon;
+    std::vector<std::int64_t> terms;
+  } cases[] = {{Horizon::year, {15, 27}},
+               {Horizon::month, {15, 22}},
+               {Horizon::day, {15, 5, 10}},
+               {Horizon::double_hour, {15, 5, 18, 2}}};
+  for (const auto& c : cases) {
+    const Casting casting = explain(c.horizon, person(u"王小明"), k10June14h).casting;
+    const SumTerms& terms = casting.base_terms;
+    EXPECT_EQ(std::vector<std::int64_t>(terms.values.begin(), terms.values.begin() + terms.count),
+              c.terms);
+    EXPECT_EQ(casting.base, terms.total());
+  }
+}
+
+TEST(Explain, TellsWhatAPlumBlossomReaderLooksFor) {
+  const Casting c = explain(Horizon::day, person(u"王小明"), k10June14h).casting;
+  EXPECT_EQ(c.statement, u"比之无首，凶。");
+  ASSERT_NE(c.changed, nullptr);
+  EXPECT_EQ(c.changed->name, u"观");
+  ASSERT_NE(c.nuclear, nullptr);
+  EXPECT_EQ(c.nuclear->name, u"剥");
+  EXPECT_EQ(c.ti_yong, (TiYong{8, 6, Relation::ti_ke_yong}));
+}
+
+TEST(Explain, KeepsNoMoreOfALongNameThanIsShown) {
+  // a mis-pasted page: a million characters, the last one outside the stroke table
+  const std::u16string name = std::u16string(999'999, u'王') + u'A';
+  const ForecastDetails d = explain(Horizon::day, person(name), k10June14h);
+  EXPECT_EQ(d.characters.size(), kShownCharacters);
+  EXPECT_EQ(d.characters.back().character, u"王");
+  EXPECT_TRUE(d.more_characters);
+  EXPECT_TRUE(d.some_uncounted);
+  EXPECT_EQ(d.casting.strokes, 4 * 999'999);
+}
+
+TEST(Explain, TellsWhetherMoreFollowsTheShownCharacters) {
+  const std::u16string pair = u"😀";
+  struct {
+    std::u16string name;
+    std::size_t shown;
+    bool more;
+  } cases[] = {{std::u16string(16, u'王'), 16, false},
+               {std::u16string(17, u'王'), 16, true},
+               {std::u16string(15, u'王') + pair, 16, false},
+               {std::u16string(16, u'王') + pair, 16, true}};
+  for (const auto& c : cases) {
+    const ForecastDetails d = explain(Horizon::year, person(c.name), k10June14h);
+    EXPECT_EQ(d.characters.size(), c.shown) << c.name.size();
+    EXPECT_EQ(d.more_characters, c.more) << c.name.size();
+  }
 }
 
 TEST(Explain, CountsCharactersOutsideTheTableAsZero) {
@@ -172,6 +230,7 @@ TEST(Explain, CountsCharactersOutsideTheTableAsZero) {
   EXPECT_EQ(d.characters[0].strokes, 0);
   EXPECT_EQ(d.characters[1].character, u"偉");
   EXPECT_EQ(d.characters[1].strokes, 0);
+  EXPECT_TRUE(d.some_uncounted);
   EXPECT_EQ(d.casting.code, qigua(27, 2));
 }
 

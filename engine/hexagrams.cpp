@@ -1,7 +1,10 @@
-// Names of the hexagrams, trigrams and lines, for telling how a reading was cast.
+// Names of the hexagrams, trigrams and lines, for telling how a reading was cast, and what a
+// plum-blossom reader looks for beside it: the line's classical statement, the changed and the
+// nuclear hexagram, 体 and 用 with the relation of their phases.
 #include <array>
 
 #include "engine/engine.h"
+#include "engine/line_statements.h"
 
 namespace qingwu {
 namespace detail {
@@ -92,6 +95,52 @@ constexpr std::array<std::array<int, 8>, 8> make_hexagram_index() {
 }
 constexpr auto kHexagramIndex = make_hexagram_index();
 
+// The statements stand in the order of kHexagrams, six to a hexagram, lines 1 to 6.
+constexpr bool statements_follow_the_hexagrams() {
+  for (int i = 0; i < 384; ++i) {
+    const int key = kLineStatements[i].key;
+    const Hexagram& h = kHexagrams[i / 6];
+    if (key != 100 * h.upper + 10 * h.lower + i % 6 + 1) return false;
+  }
+  return true;
+}
+static_assert(statements_follow_the_hexagrams());
+
+// The trigram of three lines, bottom line in bit 0.
+constexpr std::array<int, 8> make_trigram_of_lines() {
+  std::array<int, 8> trigram{};
+  for (int t = 0; t < 8; ++t) trigram[kTrigramLines[t]] = t + 1;
+  return trigram;
+}
+constexpr auto kTrigramOfLines = make_trigram_of_lines();
+
+// The six lines of a code's hexagram, line 1 in bit 0.
+constexpr int lines_of(GuaCode code) {
+  return kTrigramLines[code.upper - 1] << 3 | kTrigramLines[code.lower - 1];
+}
+
+const Hexagram& hexagram_of_lines(int lines) {
+  return hexagram_of({kTrigramOfLines[lines >> 3 & 0b111], kTrigramOfLines[lines & 0b111], 1});
+}
+
+// 乾兑 金, 离 火, 震巽 木, 坎 水, 艮坤 土, by the Earlier-Heaven numbers.
+constexpr std::array<Phase, 8> kTrigramPhases = {Phase::metal, Phase::metal, Phase::fire,
+                                                 Phase::wood,  Phase::wood,  Phase::water,
+                                                 Phase::earth, Phase::earth};
+constexpr std::array<std::u16string_view, 5> kPhaseNames = {u"金", u"木", u"水", u"火", u"土"};
+// Each phase gives birth to the next (金生水, 水生木, 木生火, 火生土, 土生金) and overcomes the
+// one after that (金克木, 木克土, 土克水, 水克火, 火克金).
+constexpr std::array<Phase, 5> kBirthOrder = {Phase::metal, Phase::water, Phase::wood, Phase::fire,
+                                              Phase::earth};
+constexpr int birth_place(Phase phase) {
+  for (int i = 0; i < 5; ++i)
+    if (kBirthOrder[i] == phase) return i;
+  return 0;
+}
+
+constexpr std::array<std::u16string_view, 5> kRelationNames = {u"用生体", u"体克用", u"比和",
+                                                               u"体生用", u"用克体"};
+
 }  // namespace detail
 
 const Hexagram& hexagram_of(GuaCode code) {
@@ -109,6 +158,43 @@ std::u16string_view line_name(GuaCode code) {
   const int trigram = place <= 3 ? code.lower : code.upper;
   const bool yang = detail::kTrigramLines[trigram - 1] >> ((place - 1) % 3) & 1;
   return detail::kLineNames[place - 1][yang ? 0 : 1];
+}
+
+std::u16string_view line_statement(GuaCode code) {
+  const int hexagram = detail::kHexagramIndex[code.upper - 1][code.lower - 1];
+  return detail::kLineStatements[6 * hexagram + code.line - 1].text;
+}
+
+const Hexagram& biangua(GuaCode code) {
+  return detail::hexagram_of_lines(detail::lines_of(code) ^ 1 << (code.line - 1));
+}
+
+const Hexagram& hugua(GuaCode code) {
+  const int lines = detail::lines_of(code);
+  return detail::hexagram_of_lines((lines >> 2 & 0b111) << 3 | (lines >> 1 & 0b111));
+}
+
+std::u16string_view phase_name(Phase phase) { return detail::kPhaseNames[static_cast<int>(phase)]; }
+
+Phase trigram_phase(int trigram) { return detail::kTrigramPhases[trigram - 1]; }
+
+std::u16string_view relation_name(Relation relation) {
+  return detail::kRelationNames[static_cast<int>(relation)];
+}
+
+TiYong tiyong(GuaCode code) {
+  const bool moving_above = code.line > 3;
+  TiYong t{moving_above ? code.lower : code.upper, moving_above ? code.upper : code.lower,
+           Relation::bi_he};
+  // Steps from the phase of 体 to that of 用 along the cycle of birth.
+  const int steps =
+      (detail::birth_place(trigram_phase(t.yong)) - detail::birth_place(trigram_phase(t.ti)) + 5) %
+      5;
+  constexpr std::array<Relation, 5> kByStep = {Relation::bi_he, Relation::ti_sheng_yong,
+                                               Relation::ti_ke_yong, Relation::yong_ke_ti,
+                                               Relation::yong_sheng_ti};
+  t.relation = kByStep[steps];
+  return t;
 }
 
 }  // namespace qingwu

@@ -1,5 +1,5 @@
 // Fuzzes the four forecast commands: whatever is typed and whenever it is pressed, the answer is
-// a reading, an entry-check message or the coverage message.
+// a reading, an entry-check message or the coverage message, and its details agree with it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -117,8 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   now_and_then_a_long_paste(data, size, entries);
   for (auto horizon : {qingwu::Horizon::year, qingwu::Horizon::month, qingwu::Horizon::day,
                        qingwu::Horizon::double_hour}) {
-    if (!answers.contains(qingwu::forecast(horizon, entries, now, edition))) {
+    const std::u16string_view answer = qingwu::forecast(horizon, entries, now, edition);
+    if (!answers.contains(answer)) {
       std::fprintf(stderr, "an answer outside the allowed texts\n");
+      std::abort();
+    }
+    // The details tell the same answer and keep no more of the name than they show.
+    const qingwu::ForecastDetails details = qingwu::explain(horizon, entries, now, edition);
+    if (details.casting.text != answer || details.characters.size() > qingwu::kShownCharacters ||
+        (details.casting.outcome == qingwu::Outcome::reading) !=
+            (details.casting.changed != nullptr)) {
+      std::fprintf(stderr, "details that do not match the answer\n");
       std::abort();
     }
   }

@@ -42,4 +42,10 @@ std::int64_t xmbihua(std::u16string_view name) noexcept {
   return sum;
 }
 
+bool counts_every_unit(std::u16string_view name) noexcept {
+  for (char16_t unit : name)
+    if (stroke_group(unit) == 0) return false;
+  return true;
+}
+
 }  // namespace qingwu

@@ -15,4 +15,7 @@ int stroke_group(char16_t unit) noexcept;
 // 64 bits wide, so no text that fits in memory can overflow it.
 std::int64_t xmbihua(std::u16string_view name) noexcept;
 
+// Whether every code unit of a name adds strokes; one outside the table makes it false.
+bool counts_every_unit(std::u16string_view name) noexcept;
+
 }  // namespace qingwu

@@ -109,6 +109,13 @@ TEST(StrokeTable, GroupsGivenWholeStandAsGiven) {
   EXPECT_EQ(detail::kStrokeGroups[25], u"蠼爨");
 }
 
+TEST(StrokeSum, TellsWhetherEveryCodeUnitCounts) {
+  EXPECT_TRUE(counts_every_unit(u"王小明"));
+  EXPECT_TRUE(counts_every_unit(u""));
+  for (std::u16string_view name : {u"王 明", u"張伟", u"王A", u"王\U00020000", u"王１"})
+    EXPECT_FALSE(counts_every_unit(name)) << name.size();
+}
+
 TEST(StrokeSum, GrowsWithoutOverflowForVeryLongNames) {
   const std::u16string name(1'000'000, u'爨');
   EXPECT_EQ(xmbihua(name), 26'000'000);

@@ -29,6 +29,10 @@ GENDER_STOP, GENDER_CHOICE = "男", "男"
 THEN_TO = ["本月运势", "本日运势"]
 # 王小明 on 2009-06-10 14:05 (lunar fifth month, day 18), 本日运势: code 686, the top line of 比.
 EXPECTED = "想依附于人却找不到带头人，又落在最后，处境危险【凶】。"
+# The details read, right after the line of the cast hexagram, the moving line's classical statement,
+# the changed and nuclear hexagrams, and 体 and 用.
+CAST_LINE_END = "卦码686"
+EXPECTED_DETAILS = ["上六：比之无首，凶。", "变卦 ䷓ 观，互卦 ䷖ 剥", "体坤（土），用坎（水）：体克用"]
 EVENTS = (
     "object:text-changed",
     "object:property-change:accessible-name",
@@ -140,10 +144,46 @@ def text_of(obj):
     return text.getText(0, -1)
 
 
+def windows_of(pid):
+    return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                              capture_output=True, text=True, timeout=10).stdout.split())
+
+
+def geometry(window):
+    """x, y, width and height of an X window."""
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                           capture_output=True, text=True, check=True, timeout=10).stdout
+    values = dict(line.split("=", 1) for line in shell.split())
+    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def show_tooltip(app, label):
+    """Rests the pointer on the result label until its tooltip shows; the problems found with it."""
+    pid = app.get_process_id()
+    before = windows_of(pid)
+    x, y, width, height = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+    try:
+        tooltip = wait_for("the result's tooltip", lambda: windows_of(pid) - before, 5).pop()
+    except Failure as failure:
+        return [str(failure)]
+    time.sleep(0.5)  # let it finish painting
+    screen = [int(v) for v in subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                             text=True, check=True, timeout=10).stdout.split()]
+    tx, ty, tw, th = geometry(tooltip)
+    print(f"tooltip: {tw}x{th} at ({tx}, {ty}) on a screen of {screen[0]}x{screen[1]}")
+    if tx < 0 or ty < 0 or tx + tw > screen[0] or ty + th > screen[1]:
+        return [f"the tooltip ({tw}x{th} at {tx}, {ty}) does not fit on the screen"]
+    return []
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--press-key", default="Return", help="the key that presses 本日运势")
     parser.add_argument("--screenshot", help="save a picture of the screen after the press here")
+    parser.add_argument("--hover", action="store_true",
+                        help="after the press, rest the pointer on the result to show its tooltip, "
+                             "and check that the tooltip lies wholly on the screen")
     args = parser.parse_args()
     sys.stdout.reconfigure(line_buffering=True)  # the steps in order with a failure on stderr
 
@@ -222,13 +262,15 @@ def main():
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_event, *EVENTS)
 
+    problems = []
+    if args.hover:
+        problems += show_tooltip(app, label)
     if args.screenshot:
         subprocess.run(["import", "-window", "root", args.screenshot], check=True, timeout=15)
 
     after_press = [e for e in events if e[0]]
     for _, kind, detail1, detail2, data in after_press:
         print(f"event from '{label.name}': {kind} ({detail1}, {detail2}) {data!r}")
-    problems = []
     try:
         shown = text_of(label)
         print(f"text of '{label.name}' through AT-SPI: {shown}")
@@ -236,6 +278,13 @@ def main():
             problems.append(f"expected the reading {EXPECTED}")
     except Failure as failure:
         problems.append(str(failure))
+    description = label.description
+    print(f"description of '{label.name}' through AT-SPI:\n{description}")
+    lines = description.split("\n")
+    after = [i + 1 for i, line in enumerate(lines) if line.endswith(CAST_LINE_END)]
+    if not after or lines[after[0]:after[0] + len(EXPECTED_DETAILS)] != EXPECTED_DETAILS:
+        problems.append(f"expected the description to go on after '…{CAST_LINE_END}' with "
+                        f"{EXPECTED_DETAILS}")
     if not announced():
         heard = ", ".join(f"{n} from {name}" for name, n in elsewhere.items()) or "none at all"
         problems.append(f"no {INSERTED} event with the reading came from '{label.name}' after the "

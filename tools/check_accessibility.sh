@@ -3,8 +3,8 @@
 # bus and an AT-SPI bus of its own, at a fixed moment in 2009; tools/check_accessibility.py types
 # the entries with the keyboard, presses 本日运势 and reads the reading back through AT-SPI.
 # Run from the repository root after a build in build/. Options go to the Python part
-# (--press-key KEY, --screenshot FILE). Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb xauth
-# xdotool faketime (tools/setup.sh ci brings them); --screenshot also needs imagemagick.
+# (--press-key KEY, --screenshot FILE, --hover). Needs: at-spi2-core python3-pyatspi dbus-daemon
+# xvfb xauth xdotool faketime (tools/setup.sh ci brings them); --screenshot also needs imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that building, running and testing need, and only
-# those that are missing, so that a second run is quick. Usage: tools/setup.sh [run|test|package|ci]
+# those that are missing, so that a second run is quick. Usage: tools/setup.sh [run|test|package|screenshot|ci]
 set -euo pipefail
 
 what=${1:-test}
@@ -9,11 +9,12 @@ case "$what" in
   run) ;;
   test) packages+=(libgtest-dev python3 unicode-data) ;;
   package) packages+=(dpkg-dev file) ;;
+  screenshot) packages+=(xvfb xdotool faketime at-spi2-core python3-pyatspi dbus-daemon xauth imagemagick) ;;
   ci) packages+=(libgtest-dev python3 unicode-data python3-lunardate python3-ephem clang
                  libclang-rt-14-dev libbenchmark-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
                  dpkg-dev file lintian xvfb xdotool faketime hicolor-icon-theme
                  at-spi2-core python3-pyatspi dbus-daemon xauth) ;;
-  *) echo "usage: tools/setup.sh [run|test|package|ci]" >&2; exit 2 ;;
+  *) echo "usage: tools/setup.sh [run|test|package|screenshot|ci]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -10,23 +10,16 @@ QString q(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A name is shown character by character only this far; a longer one ends in "…".
-constexpr std::size_t kShownCharacters = 16;
-
 QString strokes_line(const ForecastDetails& details) {
   QStringList parts;
-  bool some_uncounted = false;
-  for (std::size_t i = 0; i < details.characters.size() && i < kShownCharacters; ++i) {
-    const CharacterStrokes& c = details.characters[i];
+  for (const CharacterStrokes& c : details.characters) {
     const QString shown =
         q(c.character).trimmed().isEmpty() ? QStringLiteral("空格") : q(c.character);
     parts << shown + QString::number(c.strokes);
   }
-  for (const CharacterStrokes& c : details.characters)
-    some_uncounted = some_uncounted || c.strokes == 0;
-  if (details.characters.size() > kShownCharacters) parts << QStringLiteral("…");
+  if (details.more_characters) parts << QStringLiteral("…");
   QString line = parts.join(u' ') + QStringLiteral("，共%1画").arg(details.casting.strokes);
-  if (some_uncounted) line += QStringLiteral("（繁体字、字母等不计笔画）");
+  if (details.some_uncounted) line += QStringLiteral("（繁体字、字母等不计笔画）");
   return line;
 }
 
@@ -52,23 +45,9 @@ QString doubt_line(const Casting& c, Edition edition) {
 }
 
 // How the base sum was made up, e.g. "15+5+10=30".
-QString base_sum(const Casting& c, Horizon horizon) {
-  QStringList terms{QString::number(c.strokes)};
-  switch (horizon) {
-    case Horizon::year:
-      terms << QStringLiteral("27");
-      break;
-    case Horizon::month:
-      terms << QStringLiteral("22");
-      break;
-    case Horizon::day:
-      terms << QString::number(c.lunar.month) << QStringLiteral("10");
-      break;
-    case Horizon::double_hour:
-      terms << QString::number(c.stepped.month) << QString::number(c.stepped.day)
-            << QStringLiteral("2");
-      break;
-  }
+QString base_sum(const Casting& c) {
+  QStringList terms;
+  for (int i = 0; i < c.base_terms.count; ++i) terms << QString::number(c.base_terms.values[i]);
   return terms.join(u'+') + u'=' + QString::number(c.base);
 }
 
@@ -76,12 +55,12 @@ QString remainder(std::int64_t sum, int by) {
   return QStringLiteral("%1÷%2余%3").arg(sum).arg(by).arg(sum % by);
 }
 
-QString cast_lines(const Casting& c, Horizon horizon) {
+QString cast_lines(const Casting& c) {
   const std::int64_t total = c.base + c.added;
   const Hexagram& h = hexagram_of(c.code);
   return QStringList{
       QStringLiteral("上卦：%1，%2，%3")
-          .arg(base_sum(c, horizon), remainder(c.base, 8), q(trigram_name(c.code.upper))),
+          .arg(base_sum(c), remainder(c.base, 8), q(trigram_name(c.code.upper))),
       QStringLiteral("下卦：%1+%2=%3，%4，%5")
           .arg(QString::number(c.base), QString::number(c.added), QString::number(total),
                remainder(total, 8), q(trigram_name(c.code.lower))),
@@ -89,6 +68,26 @@ QString cast_lines(const Casting& c, Horizon horizon) {
       QStringLiteral("%1 %2（上%3下%4）%5，卦码%6")
           .arg(QChar(hexagram_symbol(h)), q(h.name), q(trigram_name(h.upper)),
                q(trigram_name(h.lower)), q(line_name(c.code)), QString::number(c.code.number())),
+  }
+      .join(u'\n');
+}
+
+QString hexagram(const Hexagram& h) { return QChar(hexagram_symbol(h)) + u' ' + q(h.name); }
+
+QString trigram_with_phase(int trigram) {
+  return QStringLiteral("%1（%2）")
+      .arg(q(trigram_name(trigram)), q(phase_name(trigram_phase(trigram))));
+}
+
+// What a plum-blossom reader looks for next: "上六：比之无首，凶。", "变卦 ䷓ 观，互卦 ䷖ 剥",
+// "体坤（土），用坎（水）：体克用".
+QString plum_blossom_lines(const Casting& c) {
+  return QStringList{
+      q(line_name(c.code)) + u'：' + q(c.statement),
+      QStringLiteral("变卦 %1，互卦 %2").arg(hexagram(*c.changed), hexagram(*c.nuclear)),
+      QStringLiteral("体%1，用%2：%3")
+          .arg(trigram_with_phase(c.ti_yong.ti), trigram_with_phase(c.ti_yong.yong),
+               q(relation_name(c.ti_yong.relation))),
   }
       .join(u'\n');
 }
@@ -123,7 +122,7 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
   }
   QStringList lines{strokes_line(details), moment_line(c, horizon, edition)};
   if (c.month_in_doubt != 0) lines << doubt_line(c, edition);
-  lines << cast_lines(c, horizon);
+  lines << cast_lines(c) << plum_blossom_lines(c);
   return lines.join(u'\n');
 }
 

@@ -30,7 +30,19 @@ class CastDetailsTest : public QObject {
                             "上卦：15+5+10=30，30÷8余6，坎\n"
                             "下卦：30+18=48，48÷8余0，坤\n"
                             "动爻：48÷6余0，上六\n"
-                            "䷇ 比（上坎下坤）上六，卦码686"));
+                            "䷇ 比（上坎下坤）上六，卦码686\n"
+                            "上六：比之无首，凶。\n"
+                            "变卦 ䷓ 观，互卦 ䷖ 剥\n"
+                            "体坤（土），用坎（水）：体克用"));
+  }
+
+  void tellsTiAndYongWhenTheLowerTrigramMoves() {
+    // n = 20: the year casts 711, the bottom line of 大畜 (艮 over 乾)
+    const QString text = details(Horizon::year, person(u"王王王王王"), {2009, 6, 10, 14});
+    QCOMPARE(text.section(u'\n', -4), QStringLiteral("䷙ 大畜（上艮下乾）初九，卦码711\n"
+                                                     "初九：有厉，利已。\n"
+                                                     "变卦 ䷑ 蛊，互卦 ䷵ 归妹\n"
+                                                     "体艮（土），用乾（金）：体生用"));
   }
 
   void namesCharactersOutsideTheTable() {
@@ -45,7 +57,7 @@ class CastDetailsTest : public QObject {
     QCOMPARE(text.section(u'\n', 1, 2),
              QStringLiteral("农历己丑年五月三十，子时，23时起按次日算（闰五月初一）\n"
                             "上卦：20+6+1+2=29，29÷8余5，巽"));
-    QVERIFY(text.endsWith(QStringLiteral("卦码566")));
+    QVERIFY(text.section(u'\n', 5, 5).endsWith(QStringLiteral("卦码566")));
   }
 
   void saysNothingOfTheNextDayBefore23() {
