@@ -4,9 +4,9 @@
 # an AT-SPI bus of its own, at a fixed moment in 2009. tools/check_speech.py types the entries with
 # the keyboard, presses 本日运势, moves on to the result and opens the instructions, and requires
 # what Orca says (its debug file has every utterance). Run from the repository root after a build
-# in build/. Needs: orca speech-dispatcher bsdutils at-spi2-core python3-pyatspi dbus-daemon xvfb xauth
-# xdotool faketime (tools/setup.sh ci brings them). With QINGWU_SPEECH_LOGS set to a folder, the
-# logs, Orca's debug file and what speech-dispatcher was given are kept there.
+# in build/. Needs: orca speech-dispatcher procps bsdutils at-spi2-core python3-pyatspi dbus-daemon
+# xvfb xauth xdotool faketime (tools/setup.sh ci brings them). With QINGWU_SPEECH_LOGS set to a
+# folder, the logs, Orca's debug file and what speech-dispatcher was given are kept there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +17,12 @@ fi
 
 program=build/ui/qingwu-guali
 [ -x "$program" ] || { echo "check_speech: build $program first" >&2; exit 1; }
+
+# Orca will not start beside another Orca of the same user, and stops nobody else's here.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "check_speech: another Orca of this user is running, and Orca starts only alone" >&2
+  exit 1
+fi
 
 # check_speech.py ends with this when Orca said nothing at all after its start: that is Orca's
 # start failing, not the program, and is worth one more try.

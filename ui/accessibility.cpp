@@ -163,11 +163,6 @@ void install_accessibility() { QAccessible::installFactory(&factory); }
 void announce_text_change(QWidget* widget, const QString& before, const QString& after) {
   QAccessibleTextUpdateEvent event(widget, 0, before, after);
   QAccessible::updateAccessibility(&event);
-  // A label without a name of its own is named by its text, so its name has changed as well.
-  if (widget->accessibleName().isEmpty()) {
-    QAccessibleEvent renamed(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-  }
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
@@ -178,17 +173,24 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   lower();
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 void Announcer::announce(const QString& text) {
   setAccessibleName(text);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QAccessibleAnnouncementEvent event(this, text);
   QAccessible::updateAccessibility(&event);
+}
+
+QAccessible::Event Announcer::announcing_event() { return QAccessible::Announcement; }
 #else
+void Announcer::announce(const QString& text) {
+  setAccessibleName(text);
   // Orca speaks a notification when it appears, and only then: hiding it first makes even the
   // same answer a new appearance.
   hide();
   show();
-#endif
 }
+
+QAccessible::Event Announcer::announcing_event() { return QAccessible::ObjectShow; }
+#endif
 
 }  // namespace qingwu::ui

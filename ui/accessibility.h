@@ -46,6 +46,8 @@ class Announcer : public QWidget {
  public:
   explicit Announcer(QWidget* parent);
   void announce(const QString& text);
+  // The event that carries each announcement to assistive technology.
+  static QAccessible::Event announcing_event();
 };
 
 }  // namespace qingwu::ui

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -128,14 +129,15 @@ QList<QRect> character_boxes(const QStringList& notes) {
   title.setBold(true);
   title.setLetterSpacing(QFont::AbsoluteSpacing, kTitleSpacing);
   const QFontMetricsF metrics(title);
-  qreal x = (kPageWidth - (metrics.horizontalAdvance(kTitle) - kTitleSpacing)) / 2;
+  const qreal left = (kPageWidth - (metrics.horizontalAdvance(kTitle) - kTitleSpacing)) / 2;
   const qreal top = kTitleBaseline - metrics.ascent();
-  for (QChar c : kTitle) {
-    const qreal advance = metrics.horizontalAdvance(c);
-    boxes << QRectF(x, top, advance - kTitleSpacing, metrics.height()).toAlignedRect();
-    x += advance;
+  // Each character's advance takes the spacing after it.
+  for (qsizetype i = 0; i <= kTitle.size(); ++i) {
+    const qreal x = left + metrics.horizontalAdvance(kTitle.left(i));
+    const qreal width = i < kTitle.size() ? metrics.horizontalAdvance(kTitle.mid(i, 1)) : 0;
+    boxes << QRectF(x, top, std::max<qreal>(width - kTitleSpacing, 0), metrics.height())
+                 .toAlignedRect();
   }
-  boxes << QRectF(x - kTitleSpacing, top, 0, metrics.height()).toAlignedRect();
   for (const auto& layout : lay_out_notes(notes)) {
     const QString& note = layout->text();
     for (int i = 0; i <= note.size(); ++i) {

@@ -343,6 +343,19 @@ class MainWindowTest : public QObject {
              1);
   }
 
+  void instructionsOpenedByKeyboardTakeTheKeyboardAndEscapeClosesThem() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    control<QWidget>("Command5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control<QWidget>("Command5"), Qt::Key_Return);
+    QPointer<InstructionsWindow> instructions = window_->instructions();
+    QVERIFY(instructions);
+    QVERIFY(QTest::qWaitForWindowActive(instructions.data()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : instructions.data(),
+                    Qt::Key_Escape);
+    QTRY_VERIFY(!instructions);
+  }
+
   void instructionsCanBeReopenedAfterClosing() {
     press("Command5");
     QPointer<InstructionsWindow> first = window_->instructions();

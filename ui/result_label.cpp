@@ -135,6 +135,9 @@ void ResultLabel::paintEvent(QPaintEvent*) {
 void ResultLabel::show_answer(const QString& answer, const QString& details) {
   const QString before = text();
   setText(answer);
+  // The keyboard selects from the start of each new answer (Qt's label places no caret of its
+  // own until it is first clicked).
+  setSelection(0, 0);
   setToolTip(details);
   setAccessibleDescription(details);
   announce_text_change(this, before, answer);
