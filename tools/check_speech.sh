@@ -28,17 +28,25 @@ fi
 # start failing, not the program, and is worth one more try.
 orca_silent=75
 
-tmp="" xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" orca_pid="" program_pid=""
+tmp="" xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" script_pid="" program_pid=""
 stop_all() {
-  # Orca, the program and speech-dispatcher run in sessions of their own, so their helpers (and
-  # faketime) go with them; the AT-SPI bus goes with its launcher and the registry with that bus.
-  for pid in $program_pid $orca_pid $speechd_pid; do kill -- "-$pid" 2>/dev/null; done
+  # The program, script(1) and speech-dispatcher run in sessions of their own, so their helpers
+  # (and faketime) go with them; Orca has the session script(1) gave it, and told its own process
+  # id; the AT-SPI bus goes with its launcher and the registry with that bus.
+  local orca_pid=""
+  [ -n "$tmp" ] && [ -s "$tmp/orca.pid" ] && orca_pid=$(cat "$tmp/orca.pid")
+  [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null
+  for pid in $program_pid $script_pid $speechd_pid; do kill -- "-$pid" 2>/dev/null; done
   for pid in $launcher_pid $bus_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  for _ in $(seq 50); do [ -z "$(jobs -pr)" ] && break; sleep 0.1; done
-  for pid in $program_pid $orca_pid $speechd_pid; do kill -9 -- "-$pid" 2>/dev/null; done
+  for _ in $(seq 50); do
+    [ -z "$(jobs -pr)" ] && { [ -z "$orca_pid" ] || ! kill -0 "$orca_pid" 2>/dev/null; } && break
+    sleep 0.1
+  done
+  [ -n "$orca_pid" ] && kill -9 "$orca_pid" 2>/dev/null
+  for pid in $program_pid $script_pid $speechd_pid; do kill -9 -- "-$pid" 2>/dev/null; done
   for pid in $(jobs -pr); do kill -9 "$pid" 2>/dev/null; done
   wait 2>/dev/null
-  xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" orca_pid="" program_pid=""
+  xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" script_pid="" program_pid=""
 }
 cleanup() {
   local status=$?
@@ -154,8 +162,9 @@ CONF
   # when it ends; written to a terminal it goes a line at a time, so it runs under script(1),
   # which copies the terminal's output into the file as it comes.
   LANGUAGE=zh_CN:zh setsid script --quiet --flush --return --command \
-    "orca --debug-file /dev/tty" "$tmp/orca.debug" </dev/null >"$tmp/orca.log" 2>&1 &
-  orca_pid=$!
+    "echo \$\$ >'$tmp/orca.pid'; exec orca --debug-file /dev/tty" "$tmp/orca.debug" \
+    </dev/null >"$tmp/orca.log" 2>&1 &
+  script_pid=$!
 
   # The moment that gives 王小明's day reading its known line.
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \

@@ -244,6 +244,18 @@ class AccessibilityTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), reading(686));
   }
 
+  void shiftF10OpensTheCopyMenu() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    auto* label = control<ResultLabel>("Label10");
+    label->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("copy")));
+    menu->close();
+  }
+
   void theResultShowsItsFocusAndItsSelection() {
     fill(QStringLiteral("王小明"), QStringLiteral("9"));
     press("Command3");

@@ -161,6 +161,13 @@ void ResultLabel::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Shift+F10 opens the menu as the menu key does; Qt passes only the latter on as a menu request.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    const QPoint middle = rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, mapToGlobal(middle));
+    contextMenuEvent(&request);
+    return;
+  }
   QLabel::keyPressEvent(event);
 }
 
