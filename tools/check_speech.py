@@ -20,9 +20,11 @@ STROKES = "15画"
 INSTRUCTIONS = "《青梧卦历》使用说明"
 NOTE_ONE = "1、本程序预测本年、本月、本日、本时运势"
 # Flat review, in Orca's desktop keys with the keypad's Num Lock off: Orca+KP_Home goes to the
-# top of the window, KP_Page_Up to the next line. Insert is the Orca key.
+# top of the window, KP_Page_Up to the next line, KP_Up says the current one. Insert is the Orca
+# key.
 REVIEW_TOP = ["keydown", "Insert", "key", "KP_Home", "keyup", "Insert"]
 REVIEW_NEXT_LINE = ["key", "KP_Page_Up"]
+REVIEW_CURRENT_LINE = ["key", "KP_Up"]
 # A debug record begins with its time at the start of a line; an utterance may run over lines.
 RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
 # The text stands in quotes, and after it may come the voice and the voice's settings.
@@ -110,6 +112,13 @@ def main():
     orca.wait_to_say(f"how the reading was cast ({STROKES})", mark, STROKES, 10)
     time.sleep(1)
     orca.show("three Tabs on, on the result", mark)
+
+    # Review from the result: the line it stands on is the reading's first, not a picture's name.
+    mark = len(orca.utterances())
+    xdotool(*REVIEW_CURRENT_LINE)
+    orca.wait_to_say("the reading's first line in review", mark, EXPECTED[:5], 10)
+    time.sleep(1)
+    orca.show("reviewing the current line from the result (KP_Up)", mark)
 
     xdotool("key", "shift+Tab")
     expect_focus(app, "使用说明")
