@@ -30,6 +30,8 @@ orca_silent=75
 
 tmp="" xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" script_pid="" program_pid=""
 stop_all() {
+  local -
+  set +e  # whatever has already ended
   # The program, script(1) and speech-dispatcher run in sessions of their own, so their helpers
   # (and faketime) go with them; Orca has the session script(1) gave it, and told its own process
   # id; the AT-SPI bus goes with its launcher and the registry with that bus.

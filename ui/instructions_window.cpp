@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
+
 #include <algorithm>
 #include <memory>
 #include <vector>

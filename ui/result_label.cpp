@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
+
 #include <algorithm>
 #include <cmath>
 
