@@ -99,6 +99,11 @@ def main():
     orca.wait_to_say("the reading", mark, EXPECTED, 10)
     time.sleep(1)
     orca.show("after Return on 本日运势", mark)
+    mark = len(orca.utterances())
+    xdotool("key", "Return")
+    orca.wait_to_say("the same reading again", mark, EXPECTED, 10)
+    time.sleep(1)
+    orca.show("after Return on 本日运势 once more", mark)
     with open(args.spoken, encoding="utf-8", errors="replace") as spoken:
         if not any(words(EXPECTED) in words(line) for line in spoken):
             raise Failure("speech-dispatcher's output module was never given the reading")

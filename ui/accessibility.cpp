@@ -167,7 +167,8 @@ void announce_text_change(QWidget* widget, const QString& before, const QString&
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("announcer"));
-  resize(1, 1);
+  // Of no size, it takes no place in review either, where it would repeat the answer last.
+  resize(0, 0);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   lower();

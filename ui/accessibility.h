@@ -37,9 +37,9 @@ void install_accessibility();
 void announce_text_change(QWidget* widget, const QString& before, const QString& after);
 
 // Speaks each new answer through the screen reader while the keyboard focus stays where it is,
-// the same answer again included. Qt before 6.8 has no announcement of its own: this is a hidden
-// 1 × 1 notification whose name is the answer and which is shown afresh for every one, the way
-// Orca speaks a notification that appears.
+// the same answer again included. Qt before 6.8 has no announcement of its own: this is a
+// notification of no size whose name is the answer and which is shown afresh for every one, the
+// way Orca speaks a notification that appears.
 class Announcer : public QWidget {
   Q_OBJECT
 

@@ -97,10 +97,7 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
   setGeometry(pixels(kClientLeftOnScreen), pixels(kClientTopOnScreen), pixels(kClientWidth),
               pixels(kClientHeight));
   build_controls();
-  // In the bottom-right corner, under the instructions button: out of sight and of review order.
   announcer_ = new Announcer(this);
-  announcer_->move(width() - 1, height() - 1);
-  announcer_->lower();
 }
 
 void MainWindow::build_controls() {
