@@ -13,7 +13,6 @@ import pyatspi
 from gi.repository import GLib
 
 APP_NAME = "青梧卦历"
-RESULT_NAME = "运势"
 # The tab stops from the start, each with the accessible name that must have the focus and what
 # is typed there ("" for a stop that takes no typing).
 ENTRIES = [
@@ -136,6 +135,13 @@ def expect_focus(app, name):
     wait_for(f"the focus on {name}", lambda: focused(app) == name, 5)
 
 
+def result_label(app):
+    """The result label: the one section of the window, a text that takes the focus. It is named
+    by its text."""
+    return pyatspi.utils.findDescendant(
+        app, lambda o: o.getRole() == pyatspi.ROLE_SECTION and has(o, pyatspi.STATE_FOCUSABLE))
+
+
 def text_of(obj):
     try:
         text = obj.queryText()
@@ -177,39 +183,9 @@ def show_tooltip(app, label):
     return []
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--press-key", default="Return", help="the key that presses 本日运势")
-    parser.add_argument("--screenshot", help="save a picture of the screen after the press here")
-    parser.add_argument("--hover", action="store_true",
-                        help="after the press, rest the pointer on the result to show its tooltip, "
-                             "and check that the tooltip lies wholly on the screen")
-    args = parser.parse_args()
-    sys.stdout.reconfigure(line_buffering=True)  # the steps in order with a failure on stderr
-
-    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
-    named = wait_for("the main window's controls",
-                     lambda: (found := controls(app)) and RESULT_NAME in found and found, 10)
-    label = named[RESULT_NAME]
-    print(f"found: application '{app.name}' (pid {app.get_process_id()}), "
-          f"{label.getRoleName()} '{label.name}'")
-
-    # Listen before any key goes in, so the program knows of the listener well before the press.
-    events = []
-    elsewhere = {}  # events heard from other controls, by name: proof that the listener works
-    pressed = []
-
-    def on_event(event):
-        if event.source == label:
-            # A property change is shown with the property's value; a text change with its text.
-            properties = {"accessible-name": label.name, "accessible-description": label.description}
-            value = properties.get(event.type.minor, event.any_data)
-            events.append((bool(pressed), str(event.type), event.detail1, event.detail2, value))
-        else:
-            elsewhere[event.source.name] = elsewhere.get(event.source.name, 0) + 1
-
-    pyatspi.Registry.registerEventListener(on_event, *EVENTS)
-
+def fill_in(app, named):
+    """Gives the program's window the keyboard, types the entries and chooses the gender from the
+    keyboard, and moves on to 本日运势."""
     # Xvfb runs no window manager, so the window is given the keyboard the way one would.
     window = wait_for("the program's window", lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--pid", str(app.get_process_id())],
@@ -238,6 +214,42 @@ def main():
     for name in THEN_TO:
         xdotool("key", "Tab")
         expect_focus(app, name)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--press-key", default="Return", help="the key that presses 本日运势")
+    parser.add_argument("--screenshot", help="save a picture of the screen after the press here")
+    parser.add_argument("--hover", action="store_true",
+                        help="after the press, rest the pointer on the result to show its tooltip, "
+                             "and check that the tooltip lies wholly on the screen")
+    args = parser.parse_args()
+    sys.stdout.reconfigure(line_buffering=True)  # the steps in order with a failure on stderr
+
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls",
+                     lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
+    label = wait_for("the result label", lambda: result_label(app), 10)
+    print(f"found: application '{app.name}' (pid {app.get_process_id()}), "
+          f"{label.getRoleName()} for the result")
+
+    # Listen before any key goes in, so the program knows of the listener well before the press.
+    events = []
+    elsewhere = {}  # events heard from other controls, by name: proof that the listener works
+    pressed = []
+
+    def on_event(event):
+        if event.source == label:
+            # A property change is shown with the property's value; a text change with its text.
+            properties = {"accessible-name": label.name, "accessible-description": label.description}
+            value = properties.get(event.type.minor, event.any_data)
+            events.append((bool(pressed), str(event.type), event.detail1, event.detail2, value))
+        else:
+            elsewhere[event.source.name] = elsewhere.get(event.source.name, 0) + 1
+
+    pyatspi.Registry.registerEventListener(on_event, *EVENTS)
+
+    fill_in(app, named)
     print(f"focus on: {THEN_TO[-1]}; pressing {args.press_key}")
 
     def press():

@@ -13,7 +13,7 @@ case "$what" in
   ci) packages+=(libgtest-dev python3 unicode-data python3-lunardate python3-ephem clang
                  libclang-rt-14-dev libbenchmark-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
                  dpkg-dev file lintian xvfb xdotool faketime hicolor-icon-theme
-                 at-spi2-core python3-pyatspi dbus-daemon xauth) ;;
+                 at-spi2-core python3-pyatspi dbus-daemon xauth orca speech-dispatcher procps) ;;
   *) echo "usage: tools/setup.sh [run|test|package|screenshot|ci]" >&2; exit 2 ;;
 esac
 

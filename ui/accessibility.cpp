@@ -1,13 +1,14 @@
-// The accessible interface of painted text.
+// The accessible interfaces of painted text, of the announcer and of the decorations.
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace qingwu::ui {
 namespace {
 
-// Read-only text: the whole painted text, no caret, no selection.
+// Read-only text: the whole painted text and, for a label, the selection the user has made.
 class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   PaintedTextAccessible(QWidget* widget, const PaintedText* text)
@@ -22,11 +23,26 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
     QAccessible::State s = QAccessibleWidget::state();
     s.readOnly = true;
     s.multiLine = true;
+    if (label() && label()->hasSelectedText()) s.selectableText = true;
     return s;
   }
 
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
+  // Text in a window is named by itself unless it has a name of its own, as Qt names its labels:
+  // a screen reader speaks the name of such text, not the text.
+  QString text(QAccessible::Text t) const override {
+    const QString own = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && own.isEmpty() && role() != QAccessible::Window)
+      return text_->painted_text();
+    return own;
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !label() || !label()->hasSelectedText()) return;
+    *start = label()->selectionStart();
+    *end = *start + int(label()->selectedText().size());
+  }
+  int selectionCount() const override { return label() && label()->hasSelectedText() ? 1 : 0; }
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
@@ -38,10 +54,54 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
     end = end < 0 ? all.size() : qBound(start, end, all.size());
     return all.mid(start, end - start);
   }
-  using QAccessibleWidget::text;
   int characterCount() const override { return text_->painted_text().size(); }
-  QRect characterRect(int) const override { return rect(); }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+
+  // In screen coordinates, as assistive technology asks; none past the text (Qt's AT-SPI bridge
+  // adds the box of the offset after a range to the range's).
+  QRect characterRect(int offset) const override {
+    if (offset < 0 || offset >= characterCount()) return {};
+    const QRect box = text_->painted_character_box(offset);
+    if (box.isNull()) return rect();
+    return QRect(widget()->mapToGlobal(box.topLeft()), box.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    for (int i = 0; i < characterCount(); ++i)
+      if (characterRect(i).contains(point)) return i;
+    return -1;
+  }
+
+  // Lines as drawn: the characters that share a line's top. Other boundaries as Qt finds them.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                       int* end) const override {
+    if (type != QAccessible::LineBoundary || !knows_lines())
+      return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    return line(qBound(0, offset, characterCount() - 1), start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                           int* end) const override {
+    if (type != QAccessible::LineBoundary || !knows_lines())
+      return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    int line_start = 0, line_end = 0;
+    line(qBound(0, offset, characterCount() - 1), &line_start, &line_end);
+    if (line_start == 0) {
+      *start = *end = -1;
+      return {};
+    }
+    return line(line_start - 1, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                          int* end) const override {
+    if (type != QAccessible::LineBoundary || !knows_lines())
+      return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    int line_start = 0, line_end = 0;
+    line(qBound(0, offset, characterCount() - 1), &line_start, &line_end);
+    if (line_end >= characterCount()) {
+      *start = *end = -1;
+      return {};
+    }
+    return line(line_end, start, end);
+  }
+
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* start, int* end) const override {
     *start = 0;
@@ -50,7 +110,39 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
   }
 
  private:
+  const QLabel* label() const { return qobject_cast<const QLabel*>(widget()); }
+
+  bool knows_lines() const {
+    return characterCount() > 0 && !text_->painted_character_box(0).isNull();
+  }
+
+  // The drawn line that holds `offset`, with the line break that ends it.
+  QString line(int offset, int* start, int* end) const {
+    const int top = text_->painted_character_box(offset).top();
+    const auto same_line = [&](int i) { return text_->painted_character_box(i).top() == top; };
+    int s = offset;
+    while (s > 0 && same_line(s - 1)) --s;
+    int e = offset + 1;
+    while (e < characterCount() && same_line(e)) ++e;
+    *start = s;
+    *end = e;
+    return text(s, e);
+  }
+
   const PaintedText* text_;
+};
+
+// Nothing for assistive technology: no name, and not showing.
+class DecorationAccessible : public QAccessibleWidget {
+ public:
+  explicit DecorationAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Graphic) {}
+  QString text(QAccessible::Text) const override { return {}; }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = true;
+    return s;
+  }
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
@@ -58,6 +150,9 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
   if (!widget) return nullptr;
   if (const auto* text = dynamic_cast<const PaintedText*>(widget))
     return new PaintedTextAccessible(widget, text);
+  if (dynamic_cast<const Decoration*>(widget)) return new DecorationAccessible(widget);
+  if (qobject_cast<Announcer*>(widget))
+    return new QAccessibleWidget(widget, QAccessible::Notification);
   return nullptr;
 }
 
@@ -69,5 +164,34 @@ void announce_text_change(QWidget* widget, const QString& before, const QString&
   QAccessibleTextUpdateEvent event(widget, 0, before, after);
   QAccessible::updateAccessibility(&event);
 }
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("announcer"));
+  // Of no size, it takes no place in review either, where it would repeat the answer last.
+  resize(0, 0);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  lower();
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void Announcer::announce(const QString& text) {
+  setAccessibleName(text);
+  QAccessibleAnnouncementEvent event(this, text);
+  QAccessible::updateAccessibility(&event);
+}
+
+QAccessible::Event Announcer::announcing_event() { return QAccessible::Announcement; }
+#else
+void Announcer::announce(const QString& text) {
+  setAccessibleName(text);
+  // Orca speaks a notification when it appears, and only then: hiding it first makes even the
+  // same answer a new appearance.
+  hide();
+  show();
+}
+
+QAccessible::Event Announcer::announcing_event() { return QAccessible::ObjectShow; }
+#endif
 
 }  // namespace qingwu::ui

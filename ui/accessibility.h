@@ -1,10 +1,11 @@
-// What assistive technology reads of the widgets that paint their own text.
+// What assistive technology reads of the widgets that paint their own text, how it hears of a new
+// answer, and which pictures it passes over.
 #pragma once
 
 #include <QAccessible>
+#include <QRect>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace qingwu::ui {
 
@@ -15,12 +16,38 @@ class PaintedText {
   virtual ~PaintedText() = default;
   virtual QString painted_text() const = 0;
   virtual QAccessible::Role painted_role() const { return QAccessible::StaticText; }
+  // Where the character at `offset` is drawn, in the widget's coordinates; a null rectangle when
+  // the widget does not know, and then the whole widget stands for it. Screen readers find the
+  // lines of the text from these boxes.
+  virtual QRect painted_character_box(int /*offset*/) const { return {}; }
 };
 
-// Installs the factory that gives every PaintedText widget its readable text; once per program.
+// A picture that only adorns its window: assistive technology passes over it, so that reviewing
+// the window does not meet it before the text it surrounds.
+class Decoration {
+ public:
+  virtual ~Decoration() = default;
+};
+
+// Installs the factory that gives every PaintedText widget its readable text and hides every
+// Decoration; once per program.
 void install_accessibility();
 
 // Tells assistive technology that a widget's painted text has changed from `before`.
 void announce_text_change(QWidget* widget, const QString& before, const QString& after);
+
+// Speaks each new answer through the screen reader while the keyboard focus stays where it is,
+// the same answer again included. Qt before 6.8 has no announcement of its own: this is a
+// notification of no size whose name is the answer and which is shown afresh for every one, the
+// way Orca speaks a notification that appears.
+class Announcer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget* parent);
+  void announce(const QString& text);
+  // The event that carries each announcement to assistive technology.
+  static QAccessible::Event announcing_event();
+};
 
 }  // namespace qingwu::ui

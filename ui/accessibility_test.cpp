@@ -22,6 +22,17 @@ using namespace qingwu;
 using namespace qingwu::ui;
 using namespace qingwu::ui::testing;
 
+// The accessible name a widget has each time it is shown.
+class ShowWatcher : public QObject {
+ public:
+  QStringList names;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      names << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
+    return false;
+  }
+};
+
 class AccessibilityTest : public QObject {
   Q_OBJECT
 
@@ -92,8 +103,37 @@ class AccessibilityTest : public QObject {
     fill(name, hour);
     press("Command3");
     QCOMPARE(read_result(), expected);
-    QCOMPARE(accessible("Label10")->text(QAccessible::Name), QStringLiteral("运势"));
-    QCOMPARE(accessible("Label10")->role(), QAccessible::StaticText);
+    // Named by its text, which is what a screen reader speaks of it; a section, whose description
+    // Orca speaks as well, where a label's it never does.
+    QCOMPARE(accessible("Label10")->text(QAccessible::Name), expected);
+    QCOMPARE(accessible("Label10")->role(), QAccessible::Section);
+  }
+
+  void everyAnswerIsAnnouncedTheSameAgainToo() {
+    QWidget* announcer = control<QWidget>("announcer");
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QVERIFY(announcer->isVisible());
+    QVERIFY(announcer->size().isEmpty());  // nothing to see, nothing to review
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    // Where the announcement is a notification that appears, each answer appears with its name.
+    ShowWatcher shows;
+    announcer->installEventFilter(&shows);
+    const bool by_showing = Announcer::announcing_event() == QAccessible::ObjectShow;
+
+    const auto press_and_hear = [&](const char* button, const QString& answer) {
+      shows.names.clear();
+      press(button);
+      QCOMPARE(control<QLabel>("Label10")->text(), answer);
+      QCOMPARE(notification->text(QAccessible::Name), answer);
+      if (by_showing) QCOMPARE(shows.names, QStringList{answer});
+    };
+    press_and_hear("Command3", QStringLiteral("请选择性别!"));
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press_and_hear("Command3", reading(686));
+    press_and_hear("Command3", reading(686));  // the same answer is heard again
+    now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 0));
+    press_and_hear("Command1", QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));
   }
 
   void theGenderButtonsAreAnnouncedWithTheirGroup() {
@@ -134,10 +174,126 @@ class AccessibilityTest : public QObject {
                         [&](const auto& r) { return r.first->object()->objectName() == box; }));
   }
 
-  void picturesAreNamedForWhatTheyShow() {
-    QCOMPARE(accessible("Image1")->text(QAccessible::Name), QStringLiteral("鲤鱼跃水"));
-    QCOMPARE(accessible("Image3")->text(QAccessible::Name), QStringLiteral("鲤鱼跃水"));
-    QCOMPARE(accessible("Image2")->text(QAccessible::Name), QStringLiteral("金色花边框"));
+  void thePicturesArePassedOverAndTheResultIsNot() {
+    for (const char* picture : {"Image1", "Image2", "Image3"}) {
+      QVERIFY2(accessible(picture)->state().invisible, picture);
+      QVERIFY2(accessible(picture)->text(QAccessible::Name).isEmpty(), picture);
+    }
+    QVERIFY(!accessible("Label10")->state().invisible);
+    QVERIFY(!accessible("Command3")->state().invisible);
+  }
+
+  void theResultIsSelectableTextThatTakesTheFocusByClick() {
+    auto* label = control<ResultLabel>("Label10");
+    QCOMPARE(label->textInteractionFlags(),
+             Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    QCOMPARE(label->focusPolicy(), Qt::StrongFocus);
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), label);
+    QVERIFY(accessible("Label10")->state().focused);
+  }
+
+  void ctrlCAndTheMenuCopyTheSelectionOrElseTheWholeAnswer_data() {
+    QTest::addColumn<bool>("by_menu");
+    QTest::addColumn<int>("selection_start");
+    QTest::addColumn<int>("selection_length");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Ctrl+C, nothing selected") << false << -1 << 0 << reading(686);
+    QTest::newRow("Ctrl+C, a selection") << false << 0 << 5 << "想依附于人";
+    QTest::newRow("menu, nothing selected") << true << -1 << 0 << reading(686);
+    QTest::newRow("menu, a selection") << true << 23 << 4 << "【凶】。";
+  }
+
+  void ctrlCAndTheMenuCopyTheSelectionOrElseTheWholeAnswer() {
+    QFETCH(bool, by_menu);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_length);
+    QFETCH(QString, copied);
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    auto* label = control<ResultLabel>("Label10");
+    label->setFocus(Qt::TabFocusReason);
+    if (selection_start >= 0) label->setSelection(selection_start, selection_length);
+    QGuiApplication::clipboard()->clear();
+    if (by_menu) {
+      std::unique_ptr<QMenu> menu(label->create_context_menu(nullptr));
+      menu->findChild<QAction*>(QStringLiteral("copy"))->trigger();
+    } else {
+      QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    int start = 0, end = 0;
+    accessible("Label10")->textInterface()->selection(0, &start, &end);
+    QCOMPARE(end - start, selection_start >= 0 ? selection_length : 0);
+  }
+
+  void theKeyboardSelectsInTheResult() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    auto* label = control<ResultLabel>("Label10");
+    label->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(label, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(label->selectedText(), QStringLiteral("想依附于人"));
+    // to the end of the line as drawn, then of the whole answer
+    QTest::keyClick(label, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(label->selectedText(), label->lines(label->text()).texts.front());
+    QTest::keyClick(label, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), reading(686));
+  }
+
+  void shiftF10OpensTheCopyMenu() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    auto* label = control<ResultLabel>("Label10");
+    label->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("copy")));
+    menu->close();
+  }
+
+  void theResultShowsItsFocusAndItsSelection() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    auto* label = control<ResultLabel>("Label10");
+    const auto highlighted = [&] {
+      const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QRgb mark = label->palette().color(QPalette::Highlight).rgb();
+      int count = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) count += shown.pixel(x, y) == mark;
+      return count;
+    };
+    const QImage unfocused = label->grab().toImage();
+    label->setFocus(Qt::TabFocusReason);
+    QVERIFY(label->grab().toImage() != unfocused);
+    QCOMPARE(highlighted(), 0);
+    label->setSelection(0, 5);
+    QVERIFY(highlighted() > 0);
+  }
+
+  void theResultsLinesAreTheLinesItDraws() {
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    auto* label = control<ResultLabel>("Label10");
+    const QStringList drawn = label->lines(label->text()).texts;
+    QVERIFY(drawn.size() >= 3);
+    QAccessibleTextInterface* text = accessible("Label10")->textInterface();
+    QStringList read;
+    int start = 0, end = 0;
+    for (int offset = 0; offset < text->characterCount(); offset = end) {
+      read << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+      QCOMPARE(start, offset);
+      // every character of a line lies within the label, on that line's row
+      const QRect first = text->characterRect(start);
+      QVERIFY(label->rect().translated(label->mapToGlobal(QPoint())).contains(first));
+      for (int i = start; i < end; ++i) QCOMPARE(text->characterRect(i).top(), first.top());
+    }
+    QCOMPARE(read, drawn);
   }
 
   void theBannerIsToldWithItsEdition() {

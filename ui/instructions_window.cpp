@@ -10,6 +10,10 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "ui/cast_details.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
@@ -78,17 +82,17 @@ QPainterPath title_ink() {
   return ink;
 }
 
-// The notes' outlines: each note wrapped to the width between the margins and justified but for
-// its last line.
-QPainterPath notes_ink(const QStringList& notes) {
+// Each note wrapped to the width between the margins and justified but for its last line, placed
+// on the page.
+std::vector<std::unique_ptr<QTextLayout>> lay_out_notes(const QStringList& notes) {
   const QFont font = song(kNotePixels);
   QTextOption option(Qt::AlignJustify);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   const int width = kPageWidth - 2 * kMargin;
-  QPainterPath ink;
+  std::vector<std::unique_ptr<QTextLayout>> layouts;
   int baseline = kFirstBaseline;
   for (const QString& note : notes) {
-    QTextLayout layout(note, font);
+    auto& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(note, font));
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -98,16 +102,54 @@ QPainterPath notes_ink(const QStringList& notes) {
       baseline += kLinePitch;
     }
     layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    baseline += kNoteGap;
+  }
+  return layouts;
+}
+
+// The notes' outlines.
+QPainterPath notes_ink(const QStringList& notes) {
+  QPainterPath ink;
+  for (const auto& layout : lay_out_notes(notes)) {
+    for (const QGlyphRun& run : layout->glyphRuns()) {
       const QRawFont face = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> places = run.positions();
       for (qsizetype i = 0; i < glyphs.size(); ++i)
         ink.addPath(face.pathForGlyph(glyphs[i]).translated(places[i]));
     }
-    baseline += kNoteGap;
   }
   return ink;
+}
+
+// The box of every character of the title and the notes as the page draws them, and of the line
+// break after each but the last, which ends its line with no width.
+QList<QRect> character_boxes(const QStringList& notes) {
+  QList<QRect> boxes;
+  QFont title = song(kTitlePixels);
+  title.setBold(true);
+  title.setLetterSpacing(QFont::AbsoluteSpacing, kTitleSpacing);
+  const QFontMetricsF metrics(title);
+  const qreal left = (kPageWidth - (metrics.horizontalAdvance(kTitle) - kTitleSpacing)) / 2;
+  const qreal top = kTitleBaseline - metrics.ascent();
+  // Each character's advance takes the spacing after it.
+  for (qsizetype i = 0; i <= kTitle.size(); ++i) {
+    const qreal x = left + metrics.horizontalAdvance(kTitle.left(i));
+    const qreal width = i < kTitle.size() ? metrics.horizontalAdvance(kTitle.mid(i, 1)) : 0;
+    boxes << QRectF(x, top, std::max<qreal>(width - kTitleSpacing, 0), metrics.height())
+                 .toAlignedRect();
+  }
+  for (const auto& layout : lay_out_notes(notes)) {
+    const QString& note = layout->text();
+    for (int i = 0; i <= note.size(); ++i) {
+      const QTextLine line = layout->lineForTextPosition(i);
+      const qreal left = line.cursorToX(i);
+      const qreal right = i < note.size() ? line.cursorToX(i + 1) : left;
+      boxes << QRectF(left, line.y(), right - left, line.height()).toAlignedRect();
+    }
+  }
+  boxes.removeLast();  // the last note ends the text, with no line break
+  return boxes;
 }
 
 // The text is filled as outlines, unhinted, so that it keeps the weight and the places it has
@@ -135,6 +177,7 @@ InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
   setWindowTitle(QStringLiteral("《青梧卦历》使用说明"));
   setWindowIcon(program_icon());
   page_ = detail::draw_page(edition_, devicePixelRatioF());
+  boxes_ = detail::character_boxes(detail::notes(edition_));
   setAttribute(Qt::WA_DeleteOnClose);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
@@ -145,6 +188,10 @@ InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
 
 QString InstructionsWindow::painted_text() const {
   return detail::kTitle + QLatin1Char('\n') + detail::notes(edition_).join(QLatin1Char('\n'));
+}
+
+QRect InstructionsWindow::painted_character_box(int offset) const {
+  return offset >= 0 && offset < boxes_.size() ? boxes_[offset] : QRect();
 }
 
 void InstructionsWindow::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, page_); }

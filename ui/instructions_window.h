@@ -18,6 +18,7 @@ class InstructionsWindow : public QWidget, public PaintedText {
   // The title and the ten notes, one a line, as the page shows them.
   QString painted_text() const override;
   QAccessible::Role painted_role() const override { return QAccessible::Window; }
+  QRect painted_character_box(int offset) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,6 +27,7 @@ class InstructionsWindow : public QWidget, public PaintedText {
  private:
   Edition edition_;
   QPixmap page_;
+  QList<QRect> boxes_;  // of each character of painted_text(), on the page
 };
 
 }  // namespace qingwu::ui

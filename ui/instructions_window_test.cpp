@@ -197,6 +197,38 @@ class InstructionsWindowTest : public QObject {
     QCOMPARE(text->text(0, text->characterCount()).split(QLatin1Char('\n')), expected);
   }
 
+  void reviewWalksTheNotesLineByLineWhereThePageDrawsThem() {
+    InstructionsWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage page = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&window)->textInterface();
+    const QPoint corner = window.mapToGlobal(QPoint());
+    QStringList lines;
+    int start = 0, end = 0, last_top = -1;
+    for (int offset = 0; offset < text->characterCount(); offset = end) {
+      lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+      QCOMPARE(start, offset);
+      const int top = text->characterRect(start).top() - corner.y();
+      QVERIFY2(top > last_top, qPrintable(lines.last()));  // each line below the one before
+      last_top = top;
+      for (int i = start; i < end; ++i) {
+        const QRect box = text->characterRect(i).translated(-corner);
+        QCOMPARE(box.top(), top + 0);
+        QVERIFY(page.rect().contains(box));
+        if (text->text(i, i + 1).front().isLetterOrNumber())
+          QVERIFY2(dark_pixels(page, box) > 0, qPrintable(text->text(i, i + 1)));
+      }
+    }
+    QCOMPARE(lines.join(QString()), text->text(0, text->characterCount()));
+    QCOMPARE(lines[0], QStringLiteral("使用说明\n"));
+    // note 1 runs over two lines of the page
+    QVERIFY(lines[1].startsWith(QStringLiteral("1、本程序预测本年")));
+    QVERIFY(!lines[1].contains(QStringLiteral("无需安装")));
+    QVERIFY(lines[2].endsWith(QStringLiteral("无需安装。\n")));
+    QVERIFY(lines[3].startsWith(QStringLiteral("2、建议每天早晨")));
+  }
+
   void escapeClosesTheWindowAndOtherKeysDoNot_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");

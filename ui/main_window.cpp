@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/accessibility.h"
 #include "ui/cast_details.h"
 #include "ui/instructions_window.h"
 #include "ui/pictures.h"
@@ -36,18 +37,22 @@ QRect pixel_rect(const ControlRow& row) {
   return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
 }
 
-// What a screen reader announces for each control a person works with, and for the pictures,
-// what they show.
+// What a screen reader announces for the boxes; the other controls are named by their captions,
+// the result label by its text, and the pictures are passed over.
 const std::map<std::string_view, QString>& accessible_names() {
   static const std::map<std::string_view, QString> names = {
-      {"Text2", QStringLiteral("姓名")},       {"Text4", QStringLiteral("出生年份")},
-      {"Text5", QStringLiteral("出生月份")},   {"Text6", QStringLiteral("出生日期")},
-      {"Text7", QStringLiteral("出生时刻")},   {"Label10", QStringLiteral("运势")},
-      {"Image1", QStringLiteral("鲤鱼跃水")},  {"Image3", QStringLiteral("鲤鱼跃水")},
-      {"Image2", QStringLiteral("金色花边框")},
+      {"Text2", QStringLiteral("姓名")},     {"Text4", QStringLiteral("出生年份")},
+      {"Text5", QStringLiteral("出生月份")}, {"Text6", QStringLiteral("出生日期")},
+      {"Text7", QStringLiteral("出生时刻")},
   };
   return names;
 }
+
+// The carps and the frame only adorn the window.
+class Picture : public QLabel, public Decoration {
+ public:
+  using QLabel::QLabel;
+};
 
 // Each caption and the box it stands for, so that a screen reader names the box by it.
 constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
@@ -92,6 +97,7 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
   setGeometry(pixels(kClientLeftOnScreen), pixels(kClientTopOnScreen), pixels(kClientWidth),
               pixels(kClientHeight));
   build_controls();
+  announcer_ = new Announcer(this);
 }
 
 void MainWindow::build_controls() {
@@ -122,7 +128,7 @@ void MainWindow::build_controls() {
           break;
         }
         case Kind::picture: {
-          auto* image = new QLabel(this);
+          auto* image = new Picture(this);
           image->setPixmap(picture(caption, ratio));
           image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
           control = image;
@@ -156,10 +162,16 @@ void MainWindow::build_controls() {
       control->setGeometry(pixel_rect(row));
       control->setFont(layout_font(row.face, row.points, window_default));
       const auto name = accessible_names().find(row.name);
-      control->setAccessibleName(name != accessible_names().end() ? name->second : caption);
-      if (row.tab >= 0 && !lies_below_the_entries(row.kind)) tab_chain.emplace_back(row.tab, control);
+      if (name != accessible_names().end())
+        control->setAccessibleName(name->second);
+      else if (row.kind != Kind::picture && control != result_)
+        control->setAccessibleName(caption);
+      if (row.tab >= 0 && !lies_below_the_entries(row.kind))
+        tab_chain.emplace_back(row.tab, control);
     }
   }
+  // The result is read after everything else: one more stop at the end of the chain.
+  tab_chain.emplace_back(std::numeric_limits<int>::max(), result_);
 
   for (const auto& [label, box] : kCaptions)
     findChild<QLabel*>(name_of(label))->setBuddy(findChild<QWidget*>(name_of(box)));
@@ -217,6 +229,7 @@ void MainWindow::show_forecast(Horizon horizon) {
   const ForecastDetails details = explain(horizon, record, moment, edition_);
   result_->show_answer(to_qstring(details.casting.text),
                        cast_details(details, horizon, edition_, moment.year));
+  announcer_->announce(result_->text());
 }
 
 InstructionsWindow* MainWindow::instructions() const { return instructions_; }
@@ -225,6 +238,7 @@ void MainWindow::show_instructions() {
   if (!instructions_) {
     instructions_ = new InstructionsWindow(edition_);  // no owner: it stands beside this window
     instructions_->show();
+    instructions_->activateWindow();  // the keyboard goes with it, as with any new window
     return;
   }
   instructions_->setWindowState(instructions_->windowState() & ~Qt::WindowMinimized);

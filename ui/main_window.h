@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 #include "engine/engine.h"
@@ -14,6 +13,7 @@ class QPushButton;
 
 namespace qingwu::ui {
 
+class Announcer;
 class InstructionsWindow;
 class ResultLabel;
 
@@ -46,6 +46,7 @@ class MainWindow : public QWidget {
   Edition edition_;
   QPixmap banner_;
   ResultLabel* result_ = nullptr;
+  Announcer* announcer_ = nullptr;
   QPointer<InstructionsWindow> instructions_;
 };
 

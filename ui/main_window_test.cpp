@@ -185,12 +185,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text2"));
   }
 
-  void tabWalksTheEntriesAndButtonsInOrder() {
+  void tabWalksTheEntriesAndButtonsInOrderThenTheResult() {
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     // The two gender buttons are one stop of the chain; the arrow keys move between them.
-    const char* order[] = {"Text2",   "Text4",    "Command1", "Text5",    "Text6",   "Text7",
-                           "Option1", "Command2", "Command3", "Command4", "Command5", "Text2"};
+    const char* order[] = {"Text2",    "Text4",   "Command1", "Text5",    "Text6",
+                           "Text7",    "Option1", "Command2", "Command3", "Command4",
+                           "Command5", "Label10", "Text2"};
     QCOMPARE(QApplication::focusWidget(), control<QWidget>(order[0]));
     for (std::size_t i = 1; i < std::size(order); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -208,7 +209,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(control<QWidget>("Text2")->accessibleName(), QStringLiteral("姓名"));
     QCOMPARE(control<QWidget>("Text7")->accessibleName(), QStringLiteral("出生时刻"));
     QCOMPARE(control<QWidget>("Command3")->accessibleName(), QStringLiteral("本日运势"));
-    QCOMPARE(control<QWidget>("Label10")->accessibleName(), QStringLiteral("运势"));
+    // The result label has no name of its own: a screen reader names it by its text.
+    QVERIFY(control<QWidget>("Label10")->accessibleName().isEmpty());
   }
 
   void genderButtonsFormOneGroup() {
@@ -339,6 +341,19 @@ class MainWindowTest : public QObject {
                              return qobject_cast<InstructionsWindow*>(w) && w->isVisible();
                            }),
              1);
+  }
+
+  void instructionsOpenedByKeyboardTakeTheKeyboardAndEscapeClosesThem() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    control<QWidget>("Command5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control<QWidget>("Command5"), Qt::Key_Return);
+    QPointer<InstructionsWindow> instructions = window_->instructions();
+    QVERIFY(instructions);
+    QVERIFY(QTest::qWaitForWindowActive(instructions.data()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : instructions.data(),
+                    Qt::Key_Escape);
+    QTRY_VERIFY(!instructions);
   }
 
   void instructionsCanBeReopenedAfterClosing() {

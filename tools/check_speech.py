@@ -1,0 +1,162 @@
+"""Listens to the running program through Orca, as a blind keyboard user hears it.
+
+Run by tools/check_speech.sh, which starts Orca, speech-dispatcher and the program under Xvfb with
+their own buses; run it with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi.
+The keys go in with xdotool; what Orca says is read from its debug file, where every utterance
+stands as "SPEECH OUTPUT: '...'", and the reading must also reach speech-dispatcher.
+"""
+import argparse
+import re
+import sys
+import time
+
+import pyatspi
+
+from check_accessibility import (EXPECTED, Failure, controls, expect_focus, fill_in, find_app,
+                                 result_label, wait_for, xdotool, APP_NAME, THEN_TO)
+
+# The stroke sum of 王小明 (4 + 3 + 8), as the description of the result tells it.
+STROKES = "15画"
+INSTRUCTIONS = "《青梧卦历》使用说明"
+NOTE_ONE = "1、本程序预测本年、本月、本日、本时运势"
+# Flat review, in Orca's desktop keys with the keypad's Num Lock off: Orca+KP_Home goes to the
+# top of the window, KP_Page_Up to the next line, KP_Up says the current one. Insert is the Orca
+# key.
+REVIEW_TOP = ["keydown", "Insert", "key", "KP_Home", "keyup", "Insert"]
+REVIEW_NEXT_LINE = ["key", "KP_Page_Up"]
+REVIEW_CURRENT_LINE = ["key", "KP_Up"]
+# A debug record begins with its time at the start of a line; an utterance may run over lines.
+RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
+# The text stands in quotes, and after it may come the voice and the voice's settings.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:[\[{].*)?$", re.DOTALL)
+
+
+class Orca:
+    """What Orca has said so far, from its debug file (which reaches the file through a terminal,
+    a line at a time, so that it is whole at every moment)."""
+
+    def __init__(self, debug_file):
+        self.debug_file = debug_file
+
+    def utterances(self):
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as f:
+                log = f.read().replace("\r", "")
+        except FileNotFoundError:
+            return []
+        said = []
+        for record in RECORD.split(log):
+            match = UTTERANCE.match(record.strip())
+            if match:  # continued lines are indented in the file
+                said.append(re.sub(r"\n {18}", "\n", match.group(1)))
+        return said
+
+    def wait_to_say(self, what, mark, needle, seconds):
+        """Waits until an utterance since `mark` holds `needle`; fails with all that was said."""
+        try:
+            wait_for(what, lambda: any(needle in u for u in self.utterances()[mark:]), seconds)
+        except Failure:
+            heard = " | ".join(self.utterances()[mark:]) or "nothing"
+            raise Failure(f"Orca did not say {what}; it said: {heard}")
+
+    def show(self, title, mark):
+        print(f"Orca, {title}:")
+        for u in self.utterances()[mark:]:
+            print(f"  «{u}»")
+
+
+def words(text):
+    """The text without punctuation and spaces: speech-dispatcher passes full-width punctuation on
+    as ASCII."""
+    return re.sub(r"\W", "", text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--orca-debug", required=True, help="Orca's debug file")
+    parser.add_argument("--spoken", required=True, help="the file speech-dispatcher speaks into")
+    parser.add_argument("--orca-silent-status", type=int, default=75,
+                        help="the exit status when Orca says nothing after its start")
+    args = parser.parse_args()
+    sys.stdout.reconfigure(line_buffering=True)
+    orca = Orca(args.orca_debug)
+
+    try:
+        wait_for("Orca's first words", orca.utterances, 30)
+    except Failure:
+        print("check_speech: Orca said nothing within 30 s of its start", file=sys.stderr)
+        sys.exit(args.orca_silent_status)
+    orca.show("at its start", 0)
+
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls",
+                     lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
+    fill_in(app, named)
+    time.sleep(1)  # Orca has spoken of the focus on the button
+
+    mark = len(orca.utterances())
+    xdotool("key", "Return")
+    orca.wait_to_say("the reading", mark, EXPECTED, 10)
+    time.sleep(1)
+    orca.show("after Return on 本日运势", mark)
+    mark = len(orca.utterances())
+    xdotool("key", "Return")
+    orca.wait_to_say("the same reading again", mark, EXPECTED, 10)
+    time.sleep(1)
+    orca.show("after Return on 本日运势 once more", mark)
+    with open(args.spoken, encoding="utf-8", errors="replace") as spoken:
+        if not any(words(EXPECTED) in words(line) for line in spoken):
+            raise Failure("speech-dispatcher's output module was never given the reading")
+
+    # 本时运势, 使用说明, then the result.
+    mark = len(orca.utterances())
+    for _ in range(3):
+        xdotool("key", "Tab")
+    label = wait_for("the result label", lambda: result_label(app), 5)
+    wait_for("the focus on the result", lambda: label.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    orca.wait_to_say(f"how the reading was cast ({STROKES})", mark, STROKES, 10)
+    time.sleep(1)
+    orca.show("three Tabs on, on the result", mark)
+
+    # Review from the result: the line it stands on is the reading's first, not a picture's name.
+    mark = len(orca.utterances())
+    xdotool(*REVIEW_CURRENT_LINE)
+    orca.wait_to_say("the reading's first line in review", mark, EXPECTED[:5], 10)
+    time.sleep(1)
+    orca.show("reviewing the current line from the result (KP_Up)", mark)
+
+    xdotool("key", "shift+Tab")
+    expect_focus(app, "使用说明")
+    time.sleep(1)
+    mark = len(orca.utterances())
+    xdotool("key", "Return")
+    window = wait_for("the instructions window", lambda: pyatspi.utils.findDescendant(
+        pyatspi.Registry.getDesktop(0), lambda o: o.name == INSTRUCTIONS
+        and o.getRole() == pyatspi.ROLE_FRAME), 10)
+    wait_for("the instructions window active",
+             lambda: window.getState().contains(pyatspi.STATE_ACTIVE), 5)
+    orca.wait_to_say("the instructions window's title", mark, INSTRUCTIONS, 10)
+    time.sleep(1)
+    orca.show("after Return on 使用说明", mark)
+
+    mark = len(orca.utterances())
+    xdotool(*REVIEW_TOP)
+    time.sleep(1)
+    xdotool(*REVIEW_NEXT_LINE)
+    orca.wait_to_say("note 1 in review", mark, NOTE_ONE, 10)
+    time.sleep(1)
+    orca.show("reviewing the instructions: Orca+KP_Home (top), then KP_Page_Up (next line)", mark)
+
+    xdotool("key", "Escape")
+    wait_for("the instructions window closed by Escape", lambda: not pyatspi.utils.findDescendant(
+        pyatspi.Registry.getDesktop(0), lambda o: o.name == INSTRUCTIONS
+        and o.getRole() == pyatspi.ROLE_FRAME), 10)
+    print("speech check passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"speech check FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Listens to the program through a real screen reader: Orca, speaking through speech-dispatcher
+# into a file instead of a sound card, beside the real program under Xvfb with a session bus and
+# an AT-SPI bus of its own, at a fixed moment in 2009. tools/check_speech.py types the entries with
+# the keyboard, presses 本日运势, moves on to the result and opens the instructions, and requires
+# what Orca says (its debug file has every utterance). Run from the repository root after a build
+# in build/. Needs: orca speech-dispatcher procps bsdutils at-spi2-core python3-pyatspi dbus-daemon
+# xvfb xauth xdotool faketime (tools/setup.sh ci brings them). With QINGWU_SPEECH_LOGS set to a
+# folder, the logs, Orca's debug file and what speech-dispatcher was given are kept there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The whole check, cleanup and one more try included, ends within this bound whatever hangs.
+if [ -z "${QINGWU_SPEECH_BOUNDED:-}" ]; then
+  QINGWU_SPEECH_BOUNDED=1 exec timeout -k 10 300 "$0" "$@"
+fi
+
+program=build/ui/qingwu-guali
+[ -x "$program" ] || { echo "check_speech: build $program first" >&2; exit 1; }
+
+# Orca will not start beside another Orca of the same user, and stops nobody else's here.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "check_speech: another Orca of this user is running, and Orca starts only alone" >&2
+  exit 1
+fi
+
+# check_speech.py ends with this when Orca said nothing at all after its start: that is Orca's
+# start failing, not the program, and is worth one more try.
+orca_silent=75
+
+tmp="" xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" script_pid="" program_pid=""
+stop_all() {
+  local -
+  set +e  # whatever has already ended
+  # The program, script(1) and speech-dispatcher run in sessions of their own, so their helpers
+  # (and faketime) go with them; Orca has the session script(1) gave it, and told its own process
+  # id; the AT-SPI bus goes with its launcher and the registry with that bus.
+  local orca_pid=""
+  [ -n "$tmp" ] && [ -s "$tmp/orca.pid" ] && orca_pid=$(cat "$tmp/orca.pid")
+  [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null
+  for pid in $program_pid $script_pid $speechd_pid; do kill -- "-$pid" 2>/dev/null; done
+  for pid in $launcher_pid $bus_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
+  for _ in $(seq 50); do
+    [ -z "$(jobs -pr)" ] && { [ -z "$orca_pid" ] || ! kill -0 "$orca_pid" 2>/dev/null; } && break
+    sleep 0.1
+  done
+  [ -n "$orca_pid" ] && kill -9 "$orca_pid" 2>/dev/null
+  for pid in $program_pid $script_pid $speechd_pid; do kill -9 -- "-$pid" 2>/dev/null; done
+  for pid in $(jobs -pr); do kill -9 "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" script_pid="" program_pid=""
+}
+cleanup() {
+  local status=$?
+  set +e
+  trap - EXIT TERM INT HUP
+  trap '' PIPE  # a reader that went away must not stop the cleanup
+  stop_all
+  if [ "$status" -ne 0 ] && [ -n "$tmp" ]; then
+    for log in program orca speechd launcher bus xvfb; do
+      [ -s "$tmp/$log.log" ] && { echo "--- $log output"; tail -n 20 "$tmp/$log.log"; } >&2
+    done
+  fi
+  if [ -n "$tmp" ] && [ -n "${QINGWU_SPEECH_LOGS:-}" ]; then
+    mkdir -p "$QINGWU_SPEECH_LOGS" && cp "$tmp"/*.log "$tmp"/orca.debug "$tmp"/spoken.txt \
+      "$QINGWU_SPEECH_LOGS" 2>/dev/null
+  fi
+  [ -n "$tmp" ] && rm -rf "$tmp"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 124' TERM INT HUP
+
+# Waits up to $2 seconds for the file $1 to have something in it.
+wait_for_file() {
+  for _ in $(seq $(($2 * 10))); do [ -s "$1" ] && return 0; sleep 0.1; done
+  echo "check_speech: nothing in $(basename "$1") after $2 s" >&2
+  return 1
+}
+
+# One run of everything, in a fresh scratch folder.
+listen() {
+  tmp=$(mktemp -d)
+  # Sockets, settings and caches stay in the scratch folder, away from any desktop running here:
+  # Orca starts from its default settings, speech-dispatcher from the settings written below.
+  export XDG_RUNTIME_DIR=$tmp/run XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data
+  export XDG_CACHE_HOME=$tmp/cache HOME=$tmp/home
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$HOME"
+
+  # An X server on the first free display, reachable only with this check's cookie.
+  local cookie
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  : >"$tmp/server.auth"
+  xauth -q -f "$tmp/server.auth" add :0 . "$cookie"
+  Xvfb -displayfd 3 -auth "$tmp/server.auth" -nolisten tcp -screen 0 1024x768x24 \
+    3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  wait_for_file "$tmp/display" 10 || return 1
+  export DISPLAY=:$(cat "$tmp/display")
+  export XAUTHORITY=$tmp/client.auth
+  : >"$XAUTHORITY"
+  xauth -q add "$DISPLAY" . "$cookie"
+
+  # A session bus that starts nothing by itself, then the AT-SPI bus launcher on it.
+  cat >"$tmp/session-bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$tmp/session-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  dbus-daemon --config-file="$tmp/session-bus.conf" --nofork --print-address=4 \
+    4>"$tmp/bus-address" >"$tmp/bus.log" 2>&1 &
+  bus_pid=$!
+  wait_for_file "$tmp/bus-address" 10 || return 1
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus-address")
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/launcher.log" 2>&1 &
+  launcher_pid=$!
+  for i in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
+    [ "$i" -eq 100 ] && { echo "check_speech: no AT-SPI bus after 10 s" >&2; return 1; }
+    sleep 0.1
+  done
+
+  # speech-dispatcher with one output module, which writes each text it is given to a file, in
+  # UTF-8 for each language Orca may ask for. It still opens a sound output, so libao's null
+  # driver stands in for a sound card.
+  printf 'default_driver=null\nquiet\n' >"$HOME/.libao"
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+CommunicationMethod "unix_socket"
+SocketPath "default"
+AudioOutputMethod "libao"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+DefaultLanguage "zh"
+LanguageDefaultModule "zh" "file"
+CONF
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$tmp/spoken.txt"
+AddVoice "zh" "MALE1" "zh"
+AddVoice "en" "MALE1" "en"
+GenericLanguage "zh" "zh" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "en-us" "en" "utf-8"
+CONF
+  setsid speech-dispatcher --run-single --timeout 0 \
+    --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" >"$tmp/speechd.log" 2>&1 &
+  speechd_pid=$!
+  for i in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+    [ "$i" -eq 100 ] && { echo "check_speech: no speech-dispatcher socket after 10 s" >&2; return 1; }
+    sleep 0.1
+  done
+
+  # Orca in Chinese, as the program's users hear it; the locale need not be installed, since Orca
+  # takes its messages by LANGUAGE. Orca writes its debug file in blocks, the last of them lost
+  # when it ends; written to a terminal it goes a line at a time, so it runs under script(1),
+  # which copies the terminal's output into the file as it comes.
+  LANGUAGE=zh_CN:zh setsid script --quiet --flush --return --command \
+    "echo \$\$ >'$tmp/orca.pid'; exec orca --debug-file /dev/tty" "$tmp/orca.debug" \
+    </dev/null >"$tmp/orca.log" 2>&1 &
+  script_pid=$!
+
+  # The moment that gives 王小明's day reading its known line.
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    setsid faketime '2009-06-10 14:05:00' "$program" >"$tmp/program.log" 2>&1 &
+  program_pid=$!
+
+  /usr/bin/python3 tools/check_speech.py --orca-debug "$tmp/orca.debug" \
+    --spoken "$tmp/spoken.txt" --orca-silent-status "$orca_silent" "$@"
+}
+
+status=0
+listen "$@" || status=$?
+if [ "$status" -eq "$orca_silent" ]; then
+  echo "check_speech: Orca said nothing after its start; trying once more (Orca's start failed," \
+    "not the program)"
+  for log in orca speechd; do [ -s "$tmp/$log.log" ] && tail -n 20 "$tmp/$log.log"; done
+  stop_all
+  rm -rf "$tmp"
+  tmp=""
+  status=0
+  listen "$@" || status=$?
+fi
+exit "$status"
