@@ -41,58 +41,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 124' TERM INT HUP
 
-# Waits up to $2 seconds for the file $1 to have something in it.
-wait_for_file() {
-  for _ in $(seq $(($2 * 10))); do [ -s "$1" ] && return 0; sleep 0.1; done
-  echo "check_accessibility: nothing in $(basename "$1") after $2 s" >&2
-  return 1
-}
-
 # Sockets and the a11y bus address stay in the scratch folder, away from any desktop running here.
 export XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# An X server on the first free display, reachable only with this check's cookie. The server takes
-# every cookie in its file, so the entry's display number does not matter until clients look it up.
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-: >"$tmp/server.auth"
-xauth -q -f "$tmp/server.auth" add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$tmp/server.auth" -nolisten tcp -screen 0 1024x768x24 \
-  3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for_file "$tmp/display" 10
-export DISPLAY=:$(cat "$tmp/display")
-export XAUTHORITY=$tmp/client.auth
-: >"$XAUTHORITY"
-xauth -q add "$DISPLAY" . "$cookie"
-
-# A session bus that starts nothing by itself, so all that runs on it was started here; then the
-# AT-SPI bus launcher on it, ready before the program looks for it.
-cat >"$tmp/session-bus.conf" <<EOF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$tmp/session-bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-dbus-daemon --config-file="$tmp/session-bus.conf" --nofork --print-address=4 \
-  4>"$tmp/bus-address" >"$tmp/bus.log" 2>&1 &
-bus_pid=$!
-wait_for_file "$tmp/bus-address" 10
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus-address")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/launcher.log" 2>&1 &
-launcher_pid=$!
-for i in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  [ "$i" -eq 100 ] && { echo "check_accessibility: no AT-SPI bus after 10 s" >&2; exit 1; }
-  sleep 0.1
-done
+check=check_accessibility
+. tools/x_session.sh
+start_xvfb
+start_accessibility_bus
 
 # The moment that gives 王小明's day reading its known line.
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \

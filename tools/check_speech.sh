@@ -71,12 +71,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 124' TERM INT HUP
 
-# Waits up to $2 seconds for the file $1 to have something in it.
-wait_for_file() {
-  for _ in $(seq $(($2 * 10))); do [ -s "$1" ] && return 0; sleep 0.1; done
-  echo "check_speech: nothing in $(basename "$1") after $2 s" >&2
-  return 1
-}
+check=check_speech
+. tools/x_session.sh
 
 # One run of everything, in a fresh scratch folder.
 listen() {
@@ -88,46 +84,8 @@ listen() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$HOME"
 
-  # An X server on the first free display, reachable only with this check's cookie.
-  local cookie
-  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-  : >"$tmp/server.auth"
-  xauth -q -f "$tmp/server.auth" add :0 . "$cookie"
-  Xvfb -displayfd 3 -auth "$tmp/server.auth" -nolisten tcp -screen 0 1024x768x24 \
-    3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  wait_for_file "$tmp/display" 10 || return 1
-  export DISPLAY=:$(cat "$tmp/display")
-  export XAUTHORITY=$tmp/client.auth
-  : >"$XAUTHORITY"
-  xauth -q add "$DISPLAY" . "$cookie"
-
-  # A session bus that starts nothing by itself, then the AT-SPI bus launcher on it.
-  cat >"$tmp/session-bus.conf" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$tmp/session-bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-  dbus-daemon --config-file="$tmp/session-bus.conf" --nofork --print-address=4 \
-    4>"$tmp/bus-address" >"$tmp/bus.log" 2>&1 &
-  bus_pid=$!
-  wait_for_file "$tmp/bus-address" 10 || return 1
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus-address")
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/launcher.log" 2>&1 &
-  launcher_pid=$!
-  for i in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1 && break
-    [ "$i" -eq 100 ] && { echo "check_speech: no AT-SPI bus after 10 s" >&2; return 1; }
-    sleep 0.1
-  done
+  start_xvfb || return 1
+  start_accessibility_bus || return 1
 
   # speech-dispatcher with one output module, which writes each text it is given to a file, in
   # UTF-8 for each language Orca may ask for. It still opens a sound output, so libao's null
