@@ -4,7 +4,7 @@
 # the checkout, and reused from there. Usage: tools/windows.sh [qt]   ("qt": only make sure of Qt)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repo=$PWD
+tools/setup.sh windows
 
 qt_version=6.4.2
 toolchain=cmake/mingw-w64-x86_64.cmake
@@ -76,3 +76,11 @@ else
   build_qt
 fi
 [ "${1:-}" = qt ] && exit 0
+
+# Qt's own toolchain file finds the Windows Qt and chains to the MinGW one kept beside it.
+cmake -G Ninja -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DQINGWU_BUILD_TESTS=OFF >/dev/null
+cmake --build build-windows -j"$jobs" --target qingwu-guali
+exe=build-windows/ui/qingwu-guali.exe
+echo "$(stat -c %s "$exe") bytes"
+echo "$exe"
