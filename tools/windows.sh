@@ -8,11 +8,12 @@ tools/setup.sh windows
 
 qt_version=6.4.2
 toolchain=cmake/mingw-w64-x86_64.cmake
-# Only what the program and its window tests use. Debian's repacked source lacks wintab.h, so no
-# tablet events; without OpenGL, dynamic GL must go too or the Windows platform plugin fails.
+# Only what the program uses, optimized for size, which also builds faster. Debian's repacked
+# source lacks wintab.h, so no tablet events; without OpenGL, dynamic GL must go too or the
+# Windows platform plugin fails.
 qt_options=(
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_optimize_size=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_testlib=OFF
   -DFEATURE_tabletevent=OFF
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
@@ -20,7 +21,7 @@ qt_options=(
   -DFEATURE_direct2d=OFF -DFEATURE_style_windowsvista=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_pkg_config=OFF
 )
-qt_targets=(Core Gui Widgets Test QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QJpegPlugin)
+qt_targets=(Core Gui Widgets QWindowsIntegrationPlugin QJpegPlugin)
 tag=$({ printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-8)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/qingwu-guali
 qt_prefix=$cache/qt-$qt_version-mingw-static-$tag
