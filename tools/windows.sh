@@ -10,7 +10,8 @@ qt_version=6.4.2
 toolchain=cmake/mingw-w64-x86_64.cmake
 # Only what the program uses, optimized for size, which also builds faster. Debian's repacked
 # source lacks wintab.h, so no tablet events; without OpenGL, dynamic GL must go too or the
-# Windows platform plugin fails.
+# Windows platform plugin fails. Direct 2D stays, as QtGui builds its DirectWrite fonts only with
+# it, but not its platform plugin.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_optimize_size=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_testlib=OFF
@@ -18,7 +19,7 @@ qt_options=(
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-  -DFEATURE_direct2d=OFF -DFEATURE_style_windowsvista=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_style_windowsvista=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_pkg_config=OFF
 )
 qt_targets=(Core Gui Widgets QWindowsIntegrationPlugin QJpegPlugin)
@@ -73,8 +74,12 @@ build_qt() {
 if [ -f "$qt_prefix/complete" ]; then
   echo "Qt for Windows: $qt_prefix ($(cat "$qt_prefix/complete"))"
 else
-  echo "Qt for Windows: building into $qt_prefix (about 45 minutes on two cores)"
-  build_qt
+  log=$qt_prefix.log
+  echo "Qt for Windows: building into $qt_prefix (about 45 minutes on two cores; log: $log)"
+  trap '[ $? -eq 0 ] || { tail -n 40 "$log"; echo "windows.sh: building Qt failed; log: $log" >&2; }' EXIT
+  build_qt >"$log" 2>&1
+  trap - EXIT
+  echo "Qt for Windows: $(cat "$qt_prefix/complete")"
 fi
 [ "${1:-}" = qt ] && exit 0
 
