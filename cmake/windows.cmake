@@ -1,7 +1,7 @@
 # The Windows build: every program is one file that runs from any folder, with the C++ runtime,
-# libgcc and winpthread linked in; the tests are built with GoogleTest from its sources, since
-# there is no GoogleTest for Windows to find, and run whole under the emulator (wine).
-add_link_options(-static -static-libgcc -static-libstdc++)
+# libgcc and winpthread linked in, stripped in Release; the tests are built with GoogleTest from
+# its sources, since there is no GoogleTest for Windows to find, and run whole under wine.
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 
 if(QINGWU_BUILD_TESTS)
   set(QINGWU_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, built for Windows")

@@ -75,7 +75,7 @@ if [ -f "$qt_prefix/complete" ]; then
   echo "Qt for Windows: $qt_prefix ($(cat "$qt_prefix/complete"))"
 else
   log=$qt_prefix.log
-  echo "Qt for Windows: building into $qt_prefix (about 45 minutes on two cores; log: $log)"
+  echo "Qt for Windows: building into $qt_prefix (about 30 minutes on two cores; log: $log)"
   trap '[ $? -eq 0 ] || { tail -n 40 "$log"; echo "windows.sh: building Qt failed; log: $log" >&2; }' EXIT
   build_qt >"$log" 2>&1
   trap - EXIT
@@ -83,7 +83,9 @@ else
 fi
 [ "${1:-}" = qt ] && exit 0
 
-# Qt's own toolchain file finds the Windows Qt and chains to the MinGW one kept beside it.
+# Qt's own toolchain file finds the Windows Qt and chains to the MinGW one kept beside it. A
+# folder set up for another Qt starts afresh: CMake keeps the toolchain of its first run.
+grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/" build-windows/CMakeCache.txt 2>/dev/null || rm -rf build-windows
 cmake -G Ninja -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DQINGWU_BUILD_TESTS=OFF >/dev/null
 cmake --build build-windows -j"$jobs" --target qingwu-guali
