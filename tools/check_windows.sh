@@ -47,8 +47,7 @@ exe=$(tail -n 1 "$work/windows.log")
 echo "== what the program file says"
 # Debian's own interpreter, which sees python3-pefile.
 /usr/bin/python3 tools/check_windows_exe.py "$exe" ui/assets/icons/qingwu-guali.ico
-x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: /imports /p' | tr '\n' ' '
-echo
+echo "objdump -p: $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr '\n' ' ')"
 
 echo "== on Xvfb"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -79,7 +78,7 @@ for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2"; do
   rc=0
   wait "$program" || rc=$?
   [ "$rc" = "${args#*:}" ] || fail "qingwu-guali.exe ${args%:*} ended with code $rc, not ${args#*:}"
-  echo "qingwu-guali.exe ${args%:*}: a message box of $(size_of "$box" 2>/dev/null || echo closed), code $rc"
+  echo "qingwu-guali.exe ${args%:*}: a message box, closed with Return; code $rc"
 done
 
 echo "== qingwu-guali.exe --edition current"
