@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that building, running and testing need, and only
-# those that are missing, so that a second run is quick. Usage: tools/setup.sh [run|test|package|screenshot|ci]
+# those that are missing, so that a second run is quick.
+# Usage: tools/setup.sh [run|test|package|screenshot|ci|windows]
 set -euo pipefail
 
 what=${1:-test}
 packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk)
+# The Windows program: the cross compilers, Qt's sources (dpkg-source) and GoogleTest's, and
+# wine to run what they make.
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev ninja-build dpkg-dev
+         xz-utils googletest wine64 python3-pefile xvfb xdotool imagemagick)
 case "$what" in
   run) ;;
   test) packages+=(libgtest-dev python3 unicode-data) ;;
@@ -13,8 +18,10 @@ case "$what" in
   ci) packages+=(libgtest-dev python3 unicode-data python3-lunardate python3-ephem clang
                  libclang-rt-14-dev libbenchmark-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
                  dpkg-dev file lintian xvfb xdotool faketime hicolor-icon-theme
-                 at-spi2-core python3-pyatspi dbus-daemon xauth orca speech-dispatcher procps) ;;
-  *) echo "usage: tools/setup.sh [run|test|package|screenshot|ci]" >&2; exit 2 ;;
+                 at-spi2-core python3-pyatspi dbus-daemon xauth orca speech-dispatcher procps
+                 "${windows[@]}") ;;
+  windows) packages+=("${windows[@]}") ;;
+  *) echo "usage: tools/setup.sh [run|test|package|screenshot|ci|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

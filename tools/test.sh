@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test.
+# Sets up what is missing, builds everything with the tests in build/ and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test

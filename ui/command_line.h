@@ -20,6 +20,11 @@ struct CommandLine {
 // `--edition current` follows.
 CommandLine read_command_line(const QStringList& arguments, QDate today);
 
+// Shows the help, the version or the error: on the standard output, the error on the standard
+// error after the program's name. A Windows program started from the desktop has no console, so
+// there the text appears in a message box, as QCommandLineParser shows its own.
+void show_command_line_output(const CommandLine& command_line);
+
 // What --version prints.
 inline const QString kVersionLine = QStringLiteral("青梧卦历 2009.00.0001");
 

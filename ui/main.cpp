@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QToolTip>
 
-#include <cstdio>
-
 #include "ui/accessibility.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -24,11 +22,10 @@ int main(int argc, char* argv[]) {
       break;
     case qingwu::ui::CommandLine::Action::help:
     case qingwu::ui::CommandLine::Action::version:
-      std::fputs((command_line.output.trimmed() + u'\n').toUtf8().constData(), stdout);
+      qingwu::ui::show_command_line_output(command_line);
       return 0;
     case qingwu::ui::CommandLine::Action::error:
-      std::fputs(("qingwu-guali: " + command_line.output.trimmed() + u'\n').toUtf8().constData(),
-                 stderr);
+      qingwu::ui::show_command_line_output(command_line);
       return 2;
   }
 

@@ -47,7 +47,8 @@ QPainterPath version_line(int year) {
 
 QPixmap picture(const QString& name, qreal device_pixel_ratio) {
   const QString base = QStringLiteral(":/assets/") + name;
-  const QString suffix = name == QLatin1String("icon") ? QStringLiteral(".png") : QStringLiteral(".jpg");
+  const QString suffix =
+      name == QLatin1String("icon") ? QStringLiteral(".png") : QStringLiteral(".jpg");
   if (device_pixel_ratio > 1.0 && QFile::exists(base + "@2x" + suffix)) {
     QPixmap sharp(base + "@2x" + suffix);
     sharp.setDevicePixelRatio(2.0);
@@ -69,12 +70,14 @@ QPixmap banner(Edition edition, qreal device_pixel_ratio) {
 QIcon program_icon() { return QIcon(QStringLiteral(":/assets/icon.png")); }
 
 void install_font_substitutes() {
+  // Windows' own faces first: every Chinese Windows has SimSun and KaiTi (楷体), only some have
+  // LiSu, and Kai is the nearest brush hand to Li. Missing faces are passed over.
   QFont::insertSubstitutions(QStringLiteral("宋体"),
                              {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
                               QStringLiteral("AR PL UMing CN")});
   QFont::insertSubstitutions(QStringLiteral("隶书"),
-                             {QStringLiteral("LiSu"), QStringLiteral("AR PL UKai CN"),
-                              QStringLiteral("LXGW WenKai")});
+                             {QStringLiteral("LiSu"), QStringLiteral("KaiTi"),
+                              QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai")});
 }
 
 QFont layout_font(Face face, double points, const QFont& window_default) {

@@ -19,7 +19,8 @@ QPixmap picture(const QString& name, qreal device_pixel_ratio);
 // banner with that year in its version line ("2026版"), in the same place, face and colour.
 QPixmap banner(Edition edition, qreal device_pixel_ratio);
 
-// 宋体 and 隶书 where the system has them, else free faces of the same kind.
+// 宋体 and 隶书 where the system has them, else Windows' SimSun, LiSu or KaiTi, else free faces of
+// the same kind.
 void install_font_substitutes();
 
 // The program icon of both windows, with its 2× rendering.

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Reads qingwu-guali.exe back with pefile: a GUI program whose version record and icon group say
+what they should, importing only Windows' own DLLs. Usage: check_windows_exe.py EXE ICO"""
+import struct
+import sys
+
+import pefile
+
+# DLLs that come with every Windows; "api-ms-win-*" API sets count as Windows' own too.
+WINDOWS_DLLS = {
+    "advapi32.dll", "authz.dll", "comdlg32.dll", "d2d1.dll", "d3d11.dll", "d3d9.dll", "dwmapi.dll",
+    "dwrite.dll", "dxgi.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "mpr.dll", "msvcrt.dll",
+    "netapi32.dll", "ole32.dll", "oleaut32.dll", "shcore.dll", "shell32.dll", "shlwapi.dll",
+    "user32.dll", "userenv.dll", "uxtheme.dll", "version.dll", "winmm.dll", "winspool.drv",
+    "ws2_32.dll", "wtsapi32.dll",
+}
+
+FAILURES = []
+
+
+def check(condition, message):
+    if not condition:
+        FAILURES.append(message)
+
+
+def version(ms, ls):
+    return f"{ms >> 16}.{ms & 0xFFFF}.{ls >> 16}.{ls & 0xFFFF}"
+
+
+def icon_sizes_in_ico(path):
+    data = open(path, "rb").read()
+    count = struct.unpack_from("<H", data, 4)[0]
+    # 0 stands for 256 pixels
+    return sorted((data[6 + 16 * i] or 256) for i in range(count))
+
+
+def main(exe, ico):
+    pe = pefile.PE(exe)
+    check(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
+          "not a GUI program: a console window would open")
+
+    if not hasattr(pe, "VS_FIXEDFILEINFO") or not hasattr(pe, "DIRECTORY_ENTRY_RESOURCE"):
+        print("check_windows_exe: no version record, no resources", file=sys.stderr)
+        return 1
+    fixed = pe.VS_FIXEDFILEINFO[0]
+    file_version = version(fixed.FileVersionMS, fixed.FileVersionLS)
+    product_version = version(fixed.ProductVersionMS, fixed.ProductVersionLS)
+    print(f"file version {file_version}, product version {product_version}")
+    check(file_version == "2009.0.0.1" and product_version == "2009.0.0.1",
+          "binary versions are not 2009.0.0.1")
+
+    strings, translations = {}, []
+    for info in pe.FileInfo[0]:
+        if info.Key == b"StringFileInfo":
+            for table in info.StringTable:
+                strings[table.LangID.decode().lower()] = {
+                    k.decode(): v.decode() for k, v in table.entries.items()}
+        elif info.Key == b"VarFileInfo":
+            for var in info.Var:
+                translations += [v for k, v in var.entry.items() if k in (b"Translation", "Translation")]
+    for lang, entries in strings.items():
+        print(f"string table {lang}: " + ", ".join(f"{k}={v}" for k, v in entries.items()))
+    print(f"translation: {translations}")
+    table = strings.get("080404b0", {})
+    check(table.get("ProductName") == "青梧卦历", "product name is not 青梧卦历")
+    check(table.get("FileVersion") == "2009.00.0001", "file version text is not 2009.00.0001")
+    check(table.get("ProductVersion") == "2009.00.0001", "product version text is not 2009.00.0001")
+    check(translations == ["0x0804 0x04b0"], "translation is not Chinese (PRC), Unicode (0x0804, 1200)")
+
+    groups = [e for e in pe.DIRECTORY_ENTRY_RESOURCE.entries
+              if e.id == pefile.RESOURCE_TYPE["RT_GROUP_ICON"]]
+    sizes = []
+    for group in groups:
+        for name in group.directory.entries:
+            for lang in name.directory.entries:
+                data = pe.get_data(lang.data.struct.OffsetToData, lang.data.struct.Size)
+                count = struct.unpack_from("<H", data, 4)[0]
+                sizes += [(data[6 + 14 * i] or 256) for i in range(count)]
+    sizes.sort()
+    print(f"icon groups: {len(groups)}, sizes {sizes}")
+    check(len(groups) == 1 and sizes == icon_sizes_in_ico(ico),
+          f"icon group does not hold the program icon's sizes {icon_sizes_in_ico(ico)}")
+
+    dlls = sorted(entry.dll.decode() for entry in pe.DIRECTORY_ENTRY_IMPORT)
+    print(f"imports: {' '.join(dlls)}")
+    foreign = [d for d in dlls
+               if d.lower() not in WINDOWS_DLLS and not d.lower().startswith("api-ms-win-")]
+    check(not foreign, f"imports DLLs that do not come with Windows: {foreign}")
+
+    for failure in FAILURES:
+        print(f"check_windows_exe: {failure}", file=sys.stderr)
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
