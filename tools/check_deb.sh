@@ -100,14 +100,10 @@ echo "desktop entry, metainfo and icons 16 to 256 in place; Icon $icon and every
 sed -n 's/^Exec=/  /p' "$desktop"
 
 echo "== under Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+tmp=$work check=check_deb
+. tools/x_session.sh
+start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+pids+=("$xvfb_pid")
 
 echo "== faketime '2009-06-10 14:05:00' qingwu-guali"
 # In a session of its own, so that faketime and the program it forks stop together.

@@ -50,14 +50,10 @@ echo "== what the program file says"
 echo "objdump -p: $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr '\n' ' ')"
 
 echo "== on Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+tmp=$work check=check_windows
+. tools/x_session.sh
+start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+pids+=("$xvfb_pid")
 
 # The window of that title, once it shows; its id, or nothing after 60 s.
 find_window() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }

@@ -1,4 +1,4 @@
-# Sourced by the checks that run the program under Xvfb: a private X server and a session bus with
+# Sourced by the checks that run a program under Xvfb: a private X server and a session bus with
 # the AT-SPI bus on it, their sockets and logs in the caller's scratch folder $tmp. The caller
 # stops what they start, by the ids they leave in xvfb_pid, bus_pid and launcher_pid; each returns
 # 1 with a message on stderr when what it starts does not come up. $check names the caller.
