@@ -25,6 +25,7 @@ LOCAL_MEAN_TIME = datetime.timedelta(hours=7, minutes=45, seconds=40)
 STANDARD_TIME = datetime.timedelta(hours=8)
 STANDARD_TIME_FROM = datetime.datetime(1928, 12, 31, 16)  # 1929-01-01 00:00 UTC+8, in UT
 FIRST_YEAR, LAST_YEAR = 1900, 2100
+FIRST_EDITION, LAST_EDITION = 1901, 2099  # the table's rows, one a year
 
 # A new moon or principal term this close to midnight is left to the list below: the moon's
 # computed place is good to seconds, but the future ΔT is not.
@@ -140,8 +141,15 @@ def read_table(path):
     """{first day: (number, leap)} of every month the table names, and its kFirstDaysInDoubt."""
     text = path.read_text(encoding="utf-8")
     rows = re.findall(r"\{(\d{4}), *(\d+), 0b([01]+), *(\d+), *(\d+), u\"", text)
-    if not rows:
-        sys.exit(f"{path}: no edition rows")
+    # Every edition's row, in order, each read whole: a row this pattern misses is a failure, not
+    # a row left unchecked.
+    years = [int(row[0]) for row in rows]
+    if years != list(range(FIRST_EDITION, LAST_EDITION + 1)):
+        missing = sorted(set(range(FIRST_EDITION, LAST_EDITION + 1)) - set(years))
+        sys.exit(f"{path}: the rows read are not one for each year {FIRST_EDITION} to "
+                 f"{LAST_EDITION} in order ({len(years)} rows; missing {missing[:10]})")
+    if len(re.findall(r"^\s*\{\d{4},.*u\"", text, re.M)) != len(rows):
+        sys.exit(f"{path}: a row of the table is not in the form this check reads")
     months = {}
     for year, new_year_day, bits, leap, count in rows:
         year, leap, count, long_months = int(year), int(leap), int(count), int(bits, 2)

@@ -23,39 +23,35 @@ qt_options=(
   -DFEATURE_pkg_config=OFF
 )
 qt_targets=(Core Gui Widgets QWindowsIntegrationPlugin QJpegPlugin)
-tag=$({ printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-8)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/qingwu-guali
-qt_prefix=$cache/qt-$qt_version-mingw-static-$tag
 jobs=$(nproc)
 
-build_qt() {
-  local work=$cache/work-qt-$qt_version-$tag started=$SECONDS
-  rm -rf "$qt_prefix" "$work"
-  mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sources.list.d" "$qt_prefix"
-
-  # The source package needs deb-src entries: the machine's own apt sources, read as sources,
-  # in a private apt state so that the system's is left as it was.
-  local f
+# apt-get with a private state whose sources are the machine's own, read as deb-src entries, so
+# that the system's apt set-up is left as it was. Made in the folder $1.
+private_apt() {
+  local dir=$1 f
+  rm -rf "$dir"
+  mkdir -p "$dir/lists/partial" "$dir/archives/partial" "$dir/sources.list.d"
   for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$work/apt/sources.list.d/${f##*/}"
+    [ -f "$f" ] && sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$dir/sources.list.d/${f##*/}"
   done
   for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] && sed -nE 's/^deb([[:space:]])/deb-src\1/p' "$f" >>"$work/apt/sources.list.d/machine.list"
+    [ -f "$f" ] && sed -nE 's/^deb([[:space:]])/deb-src\1/p' "$f" >>"$dir/sources.list.d/machine.list"
   done
-  : >"$work/apt/sources.list"
-  local apt=(apt-get -q -o "Dir::Etc::SourceList=$work/apt/sources.list"
-             -o "Dir::Etc::SourceParts=$work/apt/sources.list.d" -o "Dir::State::Lists=$work/apt/lists"
-             -o "Dir::Cache::Archives=$work/apt/archives" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
-             -o APT::Sandbox::User=root)
-  "${apt[@]}" update
-  # The same Debian version as the host tools (moc, rcc) this build uses beside it.
-  local version
-  version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-  case "$version" in
-    "$qt_version"+*) ;;
-    *) echo "windows.sh: qt6-base-dev is $version, not Qt $qt_version" >&2; exit 1 ;;
-  esac
-  (cd "$work" && "${apt[@]}" source --download-only "qt6-base=$version")
+  : >"$dir/sources.list"
+  apt_options=(-o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/sources.list.d"
+       -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache::Archives=$dir/archives"
+       -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User=root)
+  apt-get -q "${apt_options[@]}" update >"$dir/update.log" 2>&1 || { cat "$dir/update.log" >&2; return 1; }
+}
+
+# Builds Qt from the source package $1 into $qt_prefix, with the apt that private_apt set up. Its
+# own text is part of the cache's key.
+build_qt() {
+  local version=$1 work=$cache/work-$tag started=$SECONDS
+  rm -rf "$qt_prefix" "$work"
+  mkdir -p "$work" "$qt_prefix"
+  (cd "$work" && apt-get -q "${apt_options[@]}" source --download-only "qt6-base=$version")
   dpkg-source -x "$work"/qt6-base_*.dsc "$work/src"
 
   cp "$toolchain" "$qt_prefix/mingw-w64-x86_64.cmake"
@@ -66,21 +62,74 @@ build_qt() {
   # Whatever else the options leave in the default target is small; installing needs it built.
   cmake --build "$work/build" -j"$jobs"
   cmake --install "$work/build"
-  # Complete only now: an interrupted build is found incomplete and done again.
-  echo "Qt $qt_version ($version) for x86_64-w64-mingw32, built in $((SECONDS - started)) s" >"$qt_prefix/complete"
   rm -rf "$work"
+  echo "built in $((SECONDS - started)) s" >"$qt_prefix/built"
 }
 
-if [ -f "$qt_prefix/complete" ]; then
-  echo "Qt for Windows: $qt_prefix ($(cat "$qt_prefix/complete"))"
+# Everything that decides what the Qt build holds: the Debian source version (which is also the
+# host tools' version), the cross compilers and MinGW's headers and libraries, the options, the
+# toolchain file and the recipe above.
+cache_key() {
+  printf 'qt6-base %s\n' "$1"
+  dpkg-query -W g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime \
+    mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  cmake --version | head -n 1
+  printf '%s\n' "${qt_options[@]}" "${qt_targets[@]}"
+  cat "$toolchain"
+  declare -f build_qt private_apt
+}
+
+# Sets key, tag and qt_prefix for Qt from the source package version $1.
+choose_cache() {
+  key=$(cache_key "$1")
+  tag=$(sha256sum <<<"$key" | cut -c1-12)
+  qt_prefix=$cache/qt-$qt_version-mingw-static-$tag
+}
+
+# A cache is used only when it was finished and its recorded key is this build's, to the letter.
+cache_ready() { [ -f "$qt_prefix/key" ] && [ "$(cat "$qt_prefix/key")" = "$key" ]; }
+
+installed=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+case "$installed" in
+  "$qt_version"+*) ;;
+  *) echo "windows.sh: qt6-base-dev is $installed, not Qt $qt_version" >&2; exit 1 ;;
+esac
+mkdir -p "$cache"
+choose_cache "$installed"
+if ! cache_ready; then
+  # One build at a time: a second run waits here, then finds the first one's Qt ready.
+  exec 9>"$cache/qt-$qt_version.lock"
+  flock 9
+fi
+if ! cache_ready; then
+  # The mirror serves only the newest revision of the source. Host tools (moc, rcc) and sources
+  # must be the same version, so an older qt6-base-dev is upgraded first.
+  private_apt "$cache/apt"
+  served=$(apt-cache "${apt_options[@]}" showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+  [ -n "$served" ] || { echo "windows.sh: no source of qt6-base is to be had" >&2; exit 1; }
+  if dpkg --compare-versions "$installed" lt "$served"; then
+    echo "Qt for Windows: upgrading qt6-base-dev from $installed to $served, the version of the source"
+    apt-get update -q >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --only-upgrade qt6-base-dev >/dev/null
+    installed=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    [ "$installed" = "$served" ] || { echo "windows.sh: qt6-base-dev is $installed, its source $served" >&2; exit 1; }
+    choose_cache "$installed"
+  fi
+fi
+if cache_ready; then
+  echo "Qt for Windows: $qt_prefix ($(cat "$qt_prefix/built"))"
 else
   log=$qt_prefix.log
-  echo "Qt for Windows: building into $qt_prefix (about 30 minutes on two cores; log: $log)"
+  echo "Qt for Windows: building Qt $installed into $qt_prefix (about 30 minutes on two cores; log: $log)"
   trap '[ $? -eq 0 ] || { tail -n 40 "$log"; echo "windows.sh: building Qt failed; log: $log" >&2; }' EXIT
-  build_qt >"$log" 2>&1
+  build_qt "$installed" >"$log" 2>&1
   trap - EXIT
-  echo "Qt for Windows: $(cat "$qt_prefix/complete")"
+  # Written last: an interrupted build leaves no key, and is found unfinished and done again.
+  printf '%s\n' "$key" >"$qt_prefix/key"
+  rm -rf "$cache/apt"
+  echo "Qt for Windows: $(cat "$qt_prefix/built")"
 fi
+exec 9>&-
 [ "${1:-}" = qt ] && exit 0
 
 # Qt's own toolchain file finds the Windows Qt and chains to the MinGW one kept beside it. A
