@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Checks the Windows program under wine: first the engine's tests built for Windows, then
-# tools/windows.sh's qingwu-guali.exe (which builds Qt for Windows when its cache is missing): its
-# version record, icon and imports read back with pefile, its command line, and the program on
-# Xvfb: the main window, a forecast and the instructions window. Stops everything it started.
+# Checks the Windows program under wine. tools/windows.sh builds qingwu-guali.exe (and Qt for
+# Windows when its cache is missing); its version record, icon, manifest and imports are read back
+# with pefile. Then, on Xvfb: every test built for Windows, the window tests on the Windows screen;
+# the message boxes read word for word; the program used as a person would: the entries filled
+# in, 本日运势 pressed and its reading copied from the result, which must be the Linux program's
+# answer at that moment; the instructions window; and both windows at 144 dpi (QINGWU_WINDOWS_DPI
+# lists others). QINGWU_SCREENSHOTS=DIR keeps pictures of the screen. Every wait is bounded;
+# everything started here is stopped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh windows
 
 title=青梧卦历
 instructions_title=《青梧卦历》使用说明
+linux_program=build/ui/qingwu-guali
 
 work=$(mktemp -d)
 pids=() # processes started here
+xvfb_pid=""
 cleanup() {
-  [ -z "${WINEPREFIX:-}" ] || "$wineserver" -k 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
+  set +e
+  [ -z "${WINEPREFIX:-}" ] || timeout 20 "$wineserver" -k 2>/dev/null
+  for pid in "${pids[@]}" $xvfb_pid; do kill -- "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,21 +30,28 @@ fail() {
   exit 1
 }
 
+# Waits up to $2 seconds for the process $1 to end and sets rc to its exit code; fails the check
+# when it is still running then.
+wait_ended() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      rc=0
+      wait "$1" || rc=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "$3 still running after $2 s"
+}
+
 # Debian's wine64 package keeps its programs out of PATH; the wine package would add wrappers.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 # A Windows of our own for this run; no installer for .NET or the HTML engine is asked for.
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
-"$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
-
-echo "== the engine's tests, built for Windows, under wine"
-cmake -G Ninja -S . -B build-windows-engine -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DQINGWU_BUILD_UI=OFF -DQINGWU_BUILD_TESTS=ON \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
-cmake --build build-windows-engine -j"$(nproc)" >"$work/engine-build.log" ||
-  { cat "$work/engine-build.log"; fail "the engine did not build for Windows"; }
-ctest --test-dir build-windows-engine --output-on-failure -j"$(nproc)"
+timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
 
 echo "== tools/windows.sh"
 tools/windows.sh | tee "$work/windows.log"
@@ -52,8 +66,23 @@ echo "objdump -p: $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name
 echo "== on Xvfb"
 tmp=$work check=check_windows
 . tools/x_session.sh
-start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-pids+=("$xvfb_pid")
+# Room for the main window at twice its size.
+start_xvfb 1280x1200 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+
+echo "== every test, built for Windows, under wine; the window tests on the Windows screen"
+tools/windows.sh tests >"$work/tests-build.log" 2>&1 ||
+  { tail -n 40 "$work/tests-build.log"; fail "the tests did not build for Windows"; }
+# One at a time: the window tests share one X server and one wineserver.
+ctest --test-dir build-windows-tests --no-tests=error --output-on-failure --timeout 300
+
+# What the same program answers on Linux is the measure of the Windows one.
+if [ ! -x "$linux_program" ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$(nproc)" --target qingwu-guali >/dev/null
+fi
+# Reads the message boxes' text under wine: the box's static controls, as Windows holds them.
+x86_64-w64-mingw32-g++-posix -std=c++20 -municode -O2 -static -o "$work/message_box_text.exe" \
+  tools/message_box_text.cpp
 
 # The window of that title, once it shows; its id, or nothing after 60 s.
 find_window() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
@@ -61,46 +90,154 @@ find_window() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | 
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 place_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
 # A fingerprint of the screen's pixels in a rectangle WxH+X+Y.
-pixels() { import -window root -crop "$1" rgb:- | sha256sum; }
+pixels() { timeout 10 import -window root -crop "$1" rgb:- | sha256sum; }
+# Waits until the rectangle $1 looks the same twice, half a second apart: the window has settled.
+settled() {
+  local last="" now
+  for _ in $(seq 40); do
+    now=$(pixels "$1")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+    sleep 0.5
+  done
+  fail "$2 still changing after 20 s"
+}
+click() { timeout 15 xdotool mousemove --sync "$1" "$2" click 1; }
+# With QINGWU_SCREENSHOTS=DIR, the screen as it is now, in DIR/windows-$1.png, to look at.
+snapshot() {
+  [ -z "${QINGWU_SCREENSHOTS:-}" ] || timeout 15 import -window root "$QINGWU_SCREENSHOTS/windows-$1.png"
+}
+key() { timeout 15 xdotool key --delay 50 "$@"; }
 
-echo "== the command line: without a console, a message box; a bad value ends with code 2"
+echo "== the command line: without a console, a message box with the Linux program's words"
 # wine hands a program started from a shell no console and no standard handles of its own, as
 # Windows does for a double-click or a shortcut.
 for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2"; do
-  "$wine" "$exe" ${args%:*} >/dev/null 2>&1 &
+  set -- ${args%:*}
+  # Linux writes an error after the program's name; the box holds the message alone.
+  expected=$(DISPLAY= "$linux_program" "$@" 2>&1 | sed '1s/^qingwu-guali: //') || true
+  "$wine" "$exe" "$@" >/dev/null 2>&1 &
   program=$!
-  box=$(find_window "$title") || fail "qingwu-guali.exe ${args%:*} showed no message box titled $title"
-  xdotool windowfocus --sync "$box" key Return
-  rc=0
-  wait "$program" || rc=$?
-  [ "$rc" = "${args#*:}" ] || fail "qingwu-guali.exe ${args%:*} ended with code $rc, not ${args#*:}"
-  echo "qingwu-guali.exe ${args%:*}: a message box, closed with Return; code $rc"
+  pids+=("$program")
+  # The title goes to the helper as UTF-8, whatever the locale of the check.
+  shown=$(LC_ALL=C.UTF-8 timeout 60 "$wine" "$work/message_box_text.exe" "$title" | tr -d '\r') ||
+    fail "qingwu-guali.exe $* showed no message box titled $title"
+  [ "$shown" = "$expected" ] ||
+    fail "qingwu-guali.exe $*: the message box says \"$shown\", the Linux program \"$expected\""
+  box=$(find_window "$title") || fail "the message box of qingwu-guali.exe $* is not on the screen"
+  timeout 15 xdotool windowfocus --sync "$box" key Return
+  wait_ended "$program" 20 "qingwu-guali.exe $* (Return on its message box)"
+  [ "$rc" = "${args#*:}" ] || fail "qingwu-guali.exe $* ended with code $rc, not ${args#*:}"
+  echo "qingwu-guali.exe $*: a message box of $(wc -l <<<"$shown") lines, as on Linux, from \"$(head -n 1 <<<"$shown")\"; closed with Return, code $rc"
 done
 
-echo "== qingwu-guali.exe --edition current"
-"$wine" "$exe" --edition current >"$work/program.log" 2>&1 &
-pids+=($!)
-window=$(find_window "$title") || fail "no window titled $title within 60 s: $(cat "$work/program.log")"
-[ "$(size_of "$window")" = 211x514 ] || fail "the main window is $(size_of "$window"), not 211x514"
-read -r x y < <(place_of "$window")
-echo "main window: \"$(xdotool getwindowname "$window")\", 211x514 at $x,$y"
+# The main window's controls, in pixels from its client area's corner (the layout's twips / 15):
+# the entry boxes with what is typed there, then the places that are clicked.
+entries=("120 83 Wang" "120 148 1990" "96 189 6" "96 228 15" "96 268 9")
+male=(100 113) day_button=(60 342) result=(106 427) instructions_button=(106 503)
+result_box=(177 100 18 377) # Label10, where the reading is drawn: width, height, left, top
 
-# 本日运势 (Command3, 20,330 81x25) writes into the result label (Label10, 18,377 177x100).
-label="177x100+$((x + 18))+$((y + 377))"
-before=$(pixels "$label")
-xdotool mousemove --sync $((x + 60)) $((y + 342)) click 1
-for _ in $(seq 50); do
-  [ "$(pixels "$label")" != "$before" ] && break
-  sleep 0.2
+# Fills in the main window $1 as a person would, with the mouse and the keyboard, presses 本日运势
+# and copies the result with Ctrl+C; prints what the clipboard then holds.
+press_and_copy() {
+  local window=$1 x y entry ex ey text before copied="" rect
+  read -r x y < <(place_of "$window")
+  rect=${result_box[0]}x${result_box[1]}+$((x + result_box[2]))+$((y + result_box[3]))
+  settled "$(size_of "$window")+$x+$y" "the main window"
+  timeout 15 xdotool windowfocus --sync "$window"
+  for entry in "${entries[@]}"; do
+    read -r ex ey text <<<"$entry"
+    click $((x + ex)) $((y + ey))
+    timeout 15 xdotool type --delay 50 "$text"
+  done
+  click $((x + male[0])) $((y + male[1]))
+  before=$(pixels "$rect")
+  click $((x + day_button[0])) $((y + day_button[1]))
+  for _ in $(seq 50); do
+    [ "$(pixels "$rect")" != "$before" ] && break
+    sleep 0.2
+  done
+  [ "$(pixels "$rect")" != "$before" ] || fail "pressing 本日运势 left the result as it was"
+  settled "$rect" "the result"
+  click $((x + result[0])) $((y + result[1]))
+  key ctrl+c
+  for _ in $(seq 25); do
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ -n "$copied" ] && break
+    sleep 0.2
+  done
+  printf '%s' "$copied"
+}
+
+# The day of a press: the day's reading turns at midnight and at 23:00, when the double-hour of the
+# next day begins.
+reading_day() { date -d '+1 hour' +%F; }
+
+echo "== qingwu-guali.exe --edition current, and the Linux program, both pressed for the day's reading"
+for attempt in 1 2; do
+  day=$(reading_day)
+  "$wine" "$exe" --edition current >"$work/program.log" 2>&1 &
+  pids+=($!)
+  window=$(find_window "$title") || fail "no window titled $title within 60 s: $(cat "$work/program.log")"
+  [ "$(size_of "$window")" = 211x514 ] || fail "the main window is $(size_of "$window"), not 211x514"
+  read -r x y < <(place_of "$window")
+  echo "main window: \"$(xdotool getwindowname "$window")\", 211x514 at $x,$y"
+  windows_answer=$(press_and_copy "$window")
+  [ -n "$windows_answer" ] || fail "Ctrl+C on the result put nothing on the clipboard"
+  snapshot answer
+
+  QT_QPA_PLATFORM=xcb "$linux_program" --edition current >"$work/linux.log" 2>&1 &
+  linux_pid=$!
+  pids+=("$linux_pid")
+  linux_window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$linux_pid" | head -n 1) ||
+    fail "the Linux program showed no window: $(cat "$work/linux.log")"
+  linux_answer=$(press_and_copy "$linux_window")
+  kill "$linux_pid"
+  [ "$windows_answer" = "$linux_answer" ] && break
+  [ "$attempt" = 1 ] && [ "$(reading_day)" != "$day" ] || {
+    echo "the Windows program: $windows_answer" >&2
+    echo "the Linux program:   $linux_answer" >&2
+    fail "the two programs answered 本日运势 differently"
+  }
+  echo "the day turned between the presses; once more"
+  "$wineserver" -k
 done
-[ "$(pixels "$label")" != "$before" ] || fail "pressing 本日运势 left the result label as it was"
-echo "本日运势: the result label changed"
+case "$windows_answer" in
+  *【吉】 | *【半吉】 | *【半凶】 | *【凶】) ;;
+  *) fail "本日运势 answered \"$windows_answer\", not a reading" ;;
+esac
+echo "本日运势: \"$windows_answer\", word for word the Linux program's"
 
-# 使用说明 (Command5, 0,491 212x25) opens the instructions window.
-xdotool mousemove --sync $((x + 106)) $((y + 503)) click 1
+# 使用说明 opens the instructions window.
+click $((x + instructions_button[0])) $((y + instructions_button[1]))
 second=$(find_window "$instructions_title") || fail "使用说明 opened no window titled $instructions_title"
 [ "$(size_of "$second")" = 591x393 ] || fail "the instructions window is $(size_of "$second"), not 591x393"
 echo "使用说明: \"$(xdotool getwindowname "$second")\", 591x393"
+snapshot 96
 
-"$wineserver" -k
+# A length of $1 pixels at 96 dpi, at $2 dpi, rounded as Qt rounds a window's size.
+scaled() { echo $((($1 * $2 + 48) / 96)); }
+
+# Scaled screens: most Windows laptops run at 125 % or 150 %. Both windows must grow by the scale.
+for dpi in ${QINGWU_WINDOWS_DPI:-144}; do
+  echo "== at $dpi dpi"
+  timeout 20 "$wineserver" -k
+  timeout 60 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    >/dev/null 2>&1 || fail "could not set $dpi dpi"
+  "$wine" "$exe" --edition current >"$work/program.log" 2>&1 &
+  pids+=($!)
+  window=$(find_window "$title") || fail "no window titled $title at $dpi dpi: $(cat "$work/program.log")"
+  size=$(scaled 211 "$dpi")x$(scaled 514 "$dpi")
+  [ "$(size_of "$window")" = "$size" ] || fail "at $dpi dpi the main window is $(size_of "$window"), not $size"
+  read -r x y < <(place_of "$window")
+  settled "$size+$x+$y" "the main window at $dpi dpi"
+  click $((x + $(scaled "${instructions_button[0]}" "$dpi"))) $((y + $(scaled "${instructions_button[1]}" "$dpi")))
+  second=$(find_window "$instructions_title") || fail "使用说明 opened no window at $dpi dpi"
+  wanted=$(scaled 591 "$dpi")x$(scaled 393 "$dpi")
+  [ "$(size_of "$second")" = "$wanted" ] ||
+    fail "at $dpi dpi the instructions window is $(size_of "$second"), not $wanted"
+  echo "main window $size, instructions window $wanted"
+  snapshot "$dpi"
+done
+
+timeout 20 "$wineserver" -k
 echo "Windows check passed in ${SECONDS} s"

@@ -9,7 +9,7 @@ packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev fonts-arphic-ukai fonts-
 # The Windows program: the cross compilers, Qt's sources (dpkg-source) and GoogleTest's, and
 # wine to run what they make.
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev ninja-build dpkg-dev
-         xz-utils googletest wine64 python3-pefile xvfb xauth xdotool imagemagick)
+         xz-utils googletest wine64 python3-pefile xvfb xauth xdotool xclip imagemagick)
 case "$what" in
   run) ;;
   test) packages+=(libgtest-dev python3 unicode-data) ;;

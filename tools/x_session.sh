@@ -10,14 +10,15 @@ wait_for_file() {
   return 1
 }
 
-# An X server on the first free display, reachable only with this check's cookie. The server takes
-# every cookie in its file, so the entry's display number does not matter until clients look it up.
+# An X server on the first free display, reachable only with this check's cookie, its screen
+# ${1:-1024x768} pixels. The server takes every cookie in its file, so the entry's display number
+# does not matter until clients look it up.
 start_xvfb() {
   local cookie
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
   : >"$tmp/server.auth"
   xauth -q -f "$tmp/server.auth" add :0 . "$cookie"
-  Xvfb -displayfd 3 -auth "$tmp/server.auth" -nolisten tcp -screen 0 1024x768x24 \
+  Xvfb -displayfd 3 -auth "$tmp/server.auth" -nolisten tcp -screen 0 "${1:-1024x768}x24" \
     3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_for_file "$tmp/display" 10 || return 1
