@@ -4,9 +4,39 @@
 # window costs beyond it is the program's own). Needs: libbenchmark-dev, hyperfine, time, xvfb,
 # xauth, python3 (tools/setup.sh ci brings the first; the rest: apt-get install hyperfine time xvfb
 # xauth python3). Run from anywhere; RUNS (default 40) sets the timed runs of each program.
+# "tools/bench.sh windows" times the same start-up programs built for Windows, under wine on Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-40}
+
+if [ "${1:-}" = windows ]; then
+  tools/windows.sh bench >/dev/null
+  tmp=$(mktemp -d)
+  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+  export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  check=bench
+  . tools/x_session.sh
+  trap '"$wineserver" -k 2>/dev/null; kill "${xvfb_pid:-}" 2>/dev/null; rm -rf "$tmp"' EXIT
+  start_xvfb
+  "$wine" wineboot -i >/dev/null 2>&1
+  # A wineserver that stays between runs, as on a Windows desktop the system is already up.
+  "$wineserver" -p
+  commands=()
+  for program in startup_bare_widget startup_baseline startup_main_window; do
+    commands+=("$wine build-windows-bench/bench/$program.exe")
+  done
+  hyperfine --warmup 3 --runs "$runs" --shell=none --export-json "$tmp/times.json" "${commands[@]}"
+  python3 - "$tmp/times.json" <<'PY'
+import json, statistics, sys
+times = {r["command"].rsplit("/", 1)[1]: r["times"] for r in json.load(open(sys.argv[1]))["results"]}
+for p, t in times.items():
+    print(f"{p:<28}{statistics.median(t) * 1e3:>10.1f} ms median{min(t) * 1e3:>10.1f} ms min")
+main, bare = times["startup_main_window.exe"], times["startup_bare_widget.exe"]
+print(f"main window / bare widget under wine: {statistics.median(main) / statistics.median(bare):.2f}x median")
+PY
+  exit 0
+fi
 rounds=4  # the programs take turns, so that a busy spell of the machine does not fall on one alone
 memory_runs=9
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Reads qingwu-guali.exe back with pefile: a GUI program whose version record and icon group say
-what they should, importing only Windows' own DLLs. Usage: check_windows_exe.py EXE ICO"""
+"""Reads qingwu-guali.exe back with pefile: a GUI program whose version record, icon group and
+manifest say what they should, importing only Windows' own DLLs. Usage: check_windows_exe.py EXE ICO"""
 import struct
 import sys
+import xml.etree.ElementTree as ElementTree
 
 import pefile
 
@@ -14,6 +15,14 @@ WINDOWS_DLLS = {
     "user32.dll", "userenv.dll", "uxtheme.dll", "version.dll", "winmm.dll", "winspool.drv",
     "ws2_32.dll", "wtsapi32.dll",
 }
+
+# What the manifest must declare: the Windows it knows (7, 8, 8.1, 10 and 11), per-monitor (v2)
+# DPI awareness with the older setting beside it, and Common Controls 6.
+SUPPORTED_OS = {
+    "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+    "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+}
+COMMON_CONTROLS = ("Microsoft.Windows.Common-Controls", "6.0.0.0")
 
 FAILURES = []
 
@@ -32,6 +41,49 @@ def icon_sizes_in_ico(path):
     count = struct.unpack_from("<H", data, 4)[0]
     # 0 stands for 256 pixels
     return sorted((data[6 + 16 * i] or 256) for i in range(count))
+
+
+def resource(pe, type_id, name_id):
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if kind.id == type_id:
+            for name in kind.directory.entries:
+                if name.id == name_id:
+                    lang = name.directory.entries[0]
+                    return pe.get_data(lang.data.struct.OffsetToData, lang.data.struct.Size)
+    return None
+
+
+def check_manifest(pe):
+    data = resource(pe, pefile.RESOURCE_TYPE["RT_MANIFEST"], 1)
+    if data is None:
+        check(False, "no manifest (resource 1 of RT_MANIFEST)")
+        return
+    root = ElementTree.fromstring(data)
+    # Namespaces differ by section; the manifest is read by local names.
+    def local(element):
+        return element.tag.rsplit("}", 1)[-1]
+    def find_all(name):
+        return [e for e in root.iter() if local(e) == name]
+    def text_of(name):
+        found = find_all(name)
+        return found[0].text.strip() if found and found[0].text else None
+
+    identity = next((e for e in root if local(e) == "assemblyIdentity"), None)
+    name, version_text = (identity.get("name"), identity.get("version")) if identity is not None else (None, None)
+    supported = {e.get("Id").lower() for e in find_all("supportedOS")}
+    dependencies = {(e.get("name"), e.get("version")) for e in find_all("assemblyIdentity") if e is not identity}
+    print(f"manifest: {name} {version_text}, \"{text_of('description')}\"; supportedOS {len(supported)} "
+          f"(Windows 7 to 11: {supported == SUPPORTED_OS}); dpiAware {text_of('dpiAware')}, "
+          f"dpiAwareness {text_of('dpiAwareness')}; depends on {sorted(dependencies)}; "
+          f"execution level {find_all('requestedExecutionLevel')[0].get('level') if find_all('requestedExecutionLevel') else None}")
+    check(name == "cn.qingwu.guali" and version_text == "2009.0.0.1",
+          "the manifest does not name cn.qingwu.guali 2009.0.0.1")
+    check(text_of("description") == "青梧卦历", "the manifest's description is not 青梧卦历")
+    check(supported == SUPPORTED_OS, "the manifest does not declare Windows 7 to 11, and only them")
+    check(text_of("dpiAware") == "true/pm", "dpiAware is not true/pm")
+    check((text_of("dpiAwareness") or "").split(",")[0].strip() == "PerMonitorV2",
+          "dpiAwareness does not begin with PerMonitorV2")
+    check(COMMON_CONTROLS in dependencies, "the manifest does not ask for Common Controls 6")
 
 
 def main(exe, ico):
@@ -80,6 +132,8 @@ def main(exe, ico):
     print(f"icon groups: {len(groups)}, sizes {sizes}")
     check(len(groups) == 1 and sizes == icon_sizes_in_ico(ico),
           f"icon group does not hold the program icon's sizes {icon_sizes_in_ico(ico)}")
+
+    check_manifest(pe)
 
     dlls = sorted(entry.dll.decode() for entry in pe.DIRECTORY_ENTRY_IMPORT)
     print(f"imports: {' '.join(dlls)}")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows program, build-windows/qingwu-guali.exe: one file that runs without installing.
 # Qt for Windows is built once from Debian's own qt6-base sources, statically, into a cache outside
-# the checkout, and reused from there. Usage: tools/windows.sh [qt]   ("qt": only make sure of Qt)
+# the checkout, and reused from there. Usage: tools/windows.sh [qt|tests|bench]   ("qt": only make
+# sure of Qt; "tests": every test for Windows, in build-windows-tests/, to run under wine; "bench":
+# the start-up programs, in build-windows-bench/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh windows
@@ -14,7 +16,7 @@ toolchain=cmake/mingw-w64-x86_64.cmake
 # it, but not its platform plugin.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_optimize_size=ON
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_testlib=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_tabletevent=OFF
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
@@ -23,6 +25,8 @@ qt_options=(
   -DFEATURE_pkg_config=OFF
 )
 qt_targets=(Core Gui Widgets QWindowsIntegrationPlugin QJpegPlugin)
+# Qt Test, for the window tests under wine, is built after the rest and timed on its own.
+qt_test_targets=(Test)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/qingwu-guali
 jobs=$(nproc)
 
@@ -59,11 +63,14 @@ build_qt() {
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   cmake --build "$work/build" -j"$jobs" --target "${qt_targets[@]}"
+  local test_started=$SECONDS
+  cmake --build "$work/build" -j"$jobs" --target "${qt_test_targets[@]}"
+  local test_seconds=$((SECONDS - test_started))
   # Whatever else the options leave in the default target is small; installing needs it built.
   cmake --build "$work/build" -j"$jobs"
   cmake --install "$work/build"
   rm -rf "$work"
-  echo "built in $((SECONDS - started)) s" >"$qt_prefix/built"
+  echo "built in $((SECONDS - started)) s, Qt Test's share $test_seconds s" >"$qt_prefix/built"
 }
 
 # Everything that decides what the Qt build holds: the Debian source version (which is also the
@@ -74,7 +81,7 @@ cache_key() {
   dpkg-query -W g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime \
     mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   cmake --version | head -n 1
-  printf '%s\n' "${qt_options[@]}" "${qt_targets[@]}"
+  printf '%s\n' "${qt_options[@]}" "${qt_targets[@]}" "${qt_test_targets[@]}"
   cat "$toolchain"
   declare -f build_qt private_apt
 }
@@ -130,14 +137,36 @@ else
   echo "Qt for Windows: $(cat "$qt_prefix/built")"
 fi
 exec 9>&-
-[ "${1:-}" = qt ] && exit 0
+case "${1:-}" in
+  qt) exit 0 ;;
+  tests)
+    # Every test, built for Windows, run by ctest under wine (the window tests need an X server).
+    folder=build-windows-tests
+    wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+    options=(-DQINGWU_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$wine")
+    targets=()
+    ;;
+  bench)
+    # The start-up programs that tools/bench.sh windows times under wine.
+    folder=build-windows-bench
+    options=(-DQINGWU_BUILD_TESTS=OFF -DQINGWU_BUILD_BENCHMARKS=ON)
+    targets=(--target startup_bare_widget startup_baseline startup_main_window)
+    ;;
+  "")
+    folder=build-windows
+    options=(-DQINGWU_BUILD_TESTS=OFF)
+    targets=(--target qingwu-guali)
+    ;;
+  *) echo "usage: tools/windows.sh [qt|tests|bench]" >&2; exit 2 ;;
+esac
 
 # Qt's own toolchain file finds the Windows Qt and chains to the MinGW one kept beside it. A
 # folder set up for another Qt starts afresh: CMake keeps the toolchain of its first run.
-grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/" build-windows/CMakeCache.txt 2>/dev/null || rm -rf build-windows
-cmake -G Ninja -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DQINGWU_BUILD_TESTS=OFF >/dev/null
-cmake --build build-windows -j"$jobs" --target qingwu-guali
+grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/" "$folder/CMakeCache.txt" 2>/dev/null || rm -rf "$folder"
+cmake -G Ninja -S . -B "$folder" -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
+cmake --build "$folder" -j"$jobs" "${targets[@]}"
+[ "$folder" = build-windows ] || exit 0
 exe=build-windows/ui/qingwu-guali.exe
 echo "$(stat -c %s "$exe") bytes"
 echo "$exe"

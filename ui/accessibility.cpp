@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "ui/uia_notification.h"
+
 namespace qingwu::ui {
 namespace {
 
@@ -186,9 +188,11 @@ QAccessible::Event Announcer::announcing_event() { return QAccessible::Announcem
 void Announcer::announce(const QString& text) {
   setAccessibleName(text);
   // Orca speaks a notification when it appears, and only then: hiding it first makes even the
-  // same answer a new appearance.
+  // same answer a new appearance. Windows screen readers hear of none of that, but of a UI
+  // Automation notification.
   hide();
   show();
+  raise_uia_notification(this, text);
 }
 
 QAccessible::Event Announcer::announcing_event() { return QAccessible::ObjectShow; }
