@@ -103,6 +103,12 @@ QString edition_span(Edition edition) {
       .arg(q(edition.ganzhi()));
 }
 
+QString edition_chosen(Edition edition) {
+  return QStringLiteral("已改用%1版，本版适用于%2。")
+      .arg(edition.year())
+      .arg(edition_span(edition));
+}
+
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
                      int clock_year) {
   const Casting& c = details.casting;

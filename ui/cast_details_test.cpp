@@ -84,6 +84,15 @@ class CastDetailsTest : public QObject {
              QStringLiteral("本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。"));
   }
 
+  void namesTheEditionChosen() {
+    QCOMPARE(edition_chosen(Edition(2026)),
+             QStringLiteral(
+                 "已改用2026版，本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。"));
+    QCOMPARE(edition_chosen(Edition()),
+             QStringLiteral(
+                 "已改用2009版，本版适用于2009年1月26日（农历己丑年正月初一）至2009年12月31日。"));
+  }
+
   void warnsWhenTheFirstDayOfTheMonthIsInDoubt() {
     const EntryFields wang = person(u"王小明");
     QCOMPARE(details(Horizon::day, wang, {2057, 9, 29, 14}, Edition(2057)).section(u'\n', 1, 2),
