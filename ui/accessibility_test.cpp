@@ -303,6 +303,17 @@ class AccessibilityTest : public QObject {
     menu->close();
   }
 
+  void theCoverageMessageTellsHowToChangeTheEditionFromHere() {
+    now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 0));
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    QCOMPARE(read_result(), QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));
+    const QString details = control<QLabel>("Label10")->toolTip();
+    QCOMPARE(accessible("Label10")->text(QAccessible::Description), details);
+    QCOMPARE(details.section(u'\n', 1, 1),
+             QStringLiteral("要改用2026版，请右键单击横幅或本结果，或在本结果上按 Shift+F10。"));
+  }
+
   void theChosenEditionIsAnnouncedAndTheOldAnswerGoes() {
     now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 0));
     fill(QStringLiteral("王小明"), QStringLiteral("9"));

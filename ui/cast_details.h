@@ -16,7 +16,8 @@ QString edition_chosen(Edition edition);
 
 // The lines for a forecast: strokes, lunar date, the cast, then the moving line's classical
 // statement, the changed and nuclear hexagrams, 体 and 用; for the coverage message the edition's
-// span and how to start this year's; nothing for an entry-check message.
+// span, how to change the edition in the window and how to start this year's; nothing for an
+// entry-check message.
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
                      int clock_year);
 
