@@ -19,9 +19,6 @@ EditionDialog::EditionDialog(Edition in_use, QWidget* parent) : QDialog(parent) 
   year_->setValue(in_use.year());
   // Thousands are not grouped: a year reads 2026, not 2,026.
   year_->setGroupSeparatorShown(false);
-  year_->setAccessibleName(QStringLiteral("版本年份"));
-  year_->setAccessibleDescription(
-      QStringLiteral("%1 至 %2").arg(Edition::kFirstYear).arg(Edition::kLastYear));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   // Qt's own captions are English unless its translations are loaded, and none are.
@@ -35,6 +32,7 @@ EditionDialog::EditionDialog(Edition in_use, QWidget* parent) : QDialog(parent) 
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  // The row's caption names the box for screen readers too, with the years it takes.
   auto* rows = new QFormLayout(this);
   rows->addRow(QStringLiteral("年份（%1–%2）：").arg(Edition::kFirstYear).arg(Edition::kLastYear),
                year_);

@@ -75,8 +75,7 @@ class EditionDialogTest : public QObject {
     QCOMPARE(control<QPushButton>(&dialog, "cancel")->text(), QStringLiteral("取消"));
     QAccessibleInterface* year =
         QAccessible::queryAccessibleInterface(control<QSpinBox>(&dialog, "year"));
-    QCOMPARE(year->text(QAccessible::Name), QStringLiteral("版本年份"));
-    QCOMPARE(year->text(QAccessible::Description), QStringLiteral("1901 至 2099"));
+    QCOMPARE(year->text(QAccessible::Name), QStringLiteral("年份（1901–2099）："));
   }
 };
 
