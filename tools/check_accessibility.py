@@ -1,10 +1,15 @@
 """Drives the running program as a keyboard user would and checks what AT-SPI tells a screen reader.
 
 Run by tools/check_accessibility.sh, which starts the program under Xvfb with its own buses; run it
-with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi.
+with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi. Without an option of
+its own it checks the reading of 2009; --today-out, --choose-this-year and --starts-as-2009 are the
+steps of the edition chosen in the window, each with the program started afresh.
 """
 import argparse
 import ctypes
+import datetime
+import json
+import os
 import subprocess
 import sys
 import time
@@ -183,14 +188,18 @@ def show_tooltip(app, label):
     return []
 
 
-def fill_in(app, named):
-    """Gives the program's window the keyboard, types the entries and chooses the gender from the
-    keyboard, and moves on to 本日运势."""
-    # Xvfb runs no window manager, so the window is given the keyboard the way one would.
+def give_keyboard(app):
+    """Gives the program's window the keyboard: Xvfb runs no window manager to do it."""
     window = wait_for("the program's window", lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--pid", str(app.get_process_id())],
         capture_output=True, text=True, timeout=10).stdout.split(), 10)[0]
     xdotool("windowfocus", "--sync", window)
+
+
+def fill_in(app, named):
+    """Gives the program's window the keyboard, types the entries and chooses the gender from the
+    keyboard, and moves on to 本日运势."""
+    give_keyboard(app)
     # The program holds the display open, so the server keeps the bindings (it resets its keyboard
     # only when its last client goes).
     give_keys(sorted({c for _, typed in ENTRIES for c in typed if not c.isascii()}))
@@ -216,16 +225,9 @@ def fill_in(app, named):
         expect_focus(app, name)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--press-key", default="Return", help="the key that presses 本日运势")
-    parser.add_argument("--screenshot", help="save a picture of the screen after the press here")
-    parser.add_argument("--hover", action="store_true",
-                        help="after the press, rest the pointer on the result to show its tooltip, "
-                             "and check that the tooltip lies wholly on the screen")
-    args = parser.parse_args()
-    sys.stdout.reconfigure(line_buffering=True)  # the steps in order with a failure on stderr
-
+def reading_of_2009(args):
+    """Types the entries, presses 本日运势 at the moment in 2009 and reads the reading and its
+    details, and hears of it as a screen reader does."""
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
     named = wait_for("the main window's controls",
                      lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
@@ -303,7 +305,203 @@ def main():
                         f"press (events heard from other controls: {heard})")
     if problems:
         raise Failure("; ".join(problems))
-    print("accessibility check passed")
+    print("the reading of 2009 passed")
+
+
+# --- The edition chosen in the window ------------------------------------------------------------
+
+FIRST_YEAR, LAST_YEAR, DEFAULT_YEAR = 1901, 2099, 2009
+MENU_ITEMS = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)
+
+
+def this_years_edition():
+    """The year of the edition --edition current starts: this year's, the nearest outside
+    1901–2099."""
+    return min(max(datetime.date.today().year, FIRST_YEAR), LAST_YEAR)
+
+
+def window_description(app):
+    """The main window's description, which names the edition its banner shows."""
+    windows = [w for w in app if w is not None and w.name == APP_NAME]
+    return windows[0].description if len(windows) == 1 else None
+
+
+def expect_edition(app, year):
+    want = f"{APP_NAME} {year}版"
+    try:
+        wait_for(f"the window described as '{want}'", lambda: window_description(app) == want, 5)
+    except Failure as failure:
+        raise Failure(f"{failure}; it is described as '{window_description(app)}'")
+    print(f"the window is described as '{want}'")
+
+
+def press_and_read(label):
+    """Presses the focused button with Return; the answer in the result and its details."""
+    xdotool("key", "Return")
+    text = wait_for("an answer in the result", lambda: text_of(label), 10)
+    return text, label.description
+
+
+def pump(seconds):
+    """Lets AT-SPI's events come in for `seconds`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.02)
+
+
+def describe_items(menu):
+    """The items of a menu as a screen reader finds them: each name with its checked and disabled
+    states."""
+    shown = []
+    for item in menu:
+        if item is None or item.getRole() not in MENU_ITEMS:
+            continue
+        marks = [m for m, state in (("checked", pyatspi.STATE_CHECKED),) if has(item, state)]
+        if not has(item, pyatspi.STATE_ENABLED):
+            marks.append("disabled")
+        shown.append(item.name + (f" ({', '.join(marks)})" if marks else ""))
+    return shown
+
+
+def shoot(name):
+    """A picture of the screen into $QINGWU_A11Y_SHOTS, when it is set."""
+    folder = os.environ.get("QINGWU_A11Y_SHOTS")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, name)
+        subprocess.run(["import", "-window", "root", path], check=True, timeout=15)
+        print(f"screenshot: {path}")
+
+
+def today_out(path):
+    """With the program started with --edition current: today's reading of the entries."""
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls",
+                     lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
+    label = wait_for("the result label", lambda: result_label(app), 10)
+    year = this_years_edition()
+    expect_edition(app, year)
+    fill_in(app, named)
+    text, description = press_and_read(label)
+    print(f"--edition current, 本日运势 on {datetime.date.today()}: {text}")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"date": datetime.date.today().isoformat(), "year": year, "text": text,
+                   "description": description}, f, ensure_ascii=False)
+
+
+def choose_this_year(path):
+    """With the program started with no option: this year's edition chosen by keyboard from the
+    result's context menu, while the result is empty, gives today's reading as --edition current
+    does."""
+    with open(path, encoding="utf-8") as f:
+        current = json.load(f)
+    year = current["year"]
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls",
+                     lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
+    label = wait_for("the result label", lambda: result_label(app), 10)
+    expect_edition(app, DEFAULT_YEAR)
+
+    # Qt leaves its popup menus out of the application's windows on the bus, so the menu is
+    # followed as Orca follows it: by the focus moving to its items.
+    focus_to = []
+
+    def on_focus(event):
+        if event.detail1:
+            focus_to.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    give_keyboard(app)
+    expect_focus(app, ENTRIES[0][0])
+    xdotool("key", "shift+Tab")  # back from the first box to the last stop: the result
+    wait_for("the focus on the result", lambda: has(label, pyatspi.STATE_FOCUSED), 5)
+    if text_of(label):
+        raise Failure(f"the result is not empty at start: '{text_of(label)}'")
+    pid = app.get_process_id()
+    before = windows_of(pid)
+    xdotool("key", "shift+F10")
+    wait_for("the result's menu to open on Shift+F10", lambda: windows_of(pid) - before, 5)
+    want = f"{year}版"
+    # The menu opens with no item chosen; Down goes to the first that can be.
+    item = None
+    for _ in range(8):
+        heard = len(focus_to)
+        xdotool("key", "Down")
+        deadline = time.monotonic() + 5
+        while len(focus_to) == heard or focus_to[-1].getRole() not in MENU_ITEMS:
+            if time.monotonic() > deadline:
+                raise Failure("Down in the result's menu moved the focus to no item")
+            pump(0.1)
+        item = focus_to[-1]
+        if item.name == want:
+            break
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    items = describe_items(item.parent)
+    print("the empty result's menu, opened by Shift+F10: " + ", ".join(items))
+    if item.name != want:
+        raise Failure(f"Down never reached '{want}' in the menu")
+    if "复制 (disabled)" not in items or f"{DEFAULT_YEAR}版 (checked)" not in items:
+        raise Failure("expected 复制 disabled in the empty result's menu and the 2009 edition "
+                      "checked")
+    print(f"Down to: {want}")
+    shoot("menu-on-the-empty-result.png")
+    xdotool("key", "Return")
+    expect_edition(app, year)
+    announcer = pyatspi.utils.findDescendant(
+        app, lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION)
+    heard = announcer.name if announcer is not None else None
+    print(f"announced: {heard}")
+    if not heard or not heard.startswith(f"已改用{want}"):
+        raise Failure(f"the announcement does not name {want}: {heard!r}")
+    if text_of(label):
+        raise Failure(f"the result still holds '{text_of(label)}' after the change")
+
+    xdotool("key", "Tab")  # on from the result to the first box
+    fill_in(app, named)
+    text, description = press_and_read(label)
+    print(f"{want} chosen in the window, 本日运势 on {datetime.date.today()}: {text}")
+    shoot("todays-reading-after-the-choice.png")
+    if datetime.date.today().isoformat() != current["date"]:
+        raise Failure(f"the day changed from {current['date']} during the check; run it again")
+    if (text, description) != (current["text"], current["description"]):
+        raise Failure(f"expected what --edition current gave, {current['text']!r} with details "
+                      f"{current['description']!r}; got {text!r} with {description!r}")
+    print("the same reading and details as with --edition current")
+
+
+def starts_as_2009():
+    """Started again with no option: the 2009 edition, whatever was chosen before."""
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    expect_edition(app, DEFAULT_YEAR)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--press-key", default="Return", help="the key that presses 本日运势")
+    parser.add_argument("--screenshot", help="save a picture of the screen after the press here")
+    parser.add_argument("--hover", action="store_true",
+                        help="after the press, rest the pointer on the result to show its tooltip, "
+                             "and check that the tooltip lies wholly on the screen")
+    steps = parser.add_mutually_exclusive_group()
+    steps.add_argument("--today-out", metavar="FILE",
+                       help="with --edition current: write today's reading and details to FILE")
+    steps.add_argument("--choose-this-year", metavar="FILE",
+                       help="with no option: choose this year's edition from the result's menu "
+                            "and require today's reading as FILE holds it")
+    steps.add_argument("--starts-as-2009", action="store_true",
+                       help="with no option: require the 2009 edition")
+    args = parser.parse_args()
+    sys.stdout.reconfigure(line_buffering=True)  # the steps in order with a failure on stderr
+    if args.today_out:
+        today_out(args.today_out)
+    elif args.choose_this_year:
+        choose_this_year(args.choose_this_year)
+    elif args.starts_as_2009:
+        starts_as_2009()
+    else:
+        reading_of_2009(args)
 
 
 if __name__ == "__main__":

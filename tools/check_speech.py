@@ -3,7 +3,8 @@
 Run by tools/check_speech.sh, which starts Orca, speech-dispatcher and the program under Xvfb with
 their own buses; run it with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi.
 The keys go in with xdotool; what Orca says is read from its debug file, where every utterance
-stands as "SPEECH OUTPUT: '...'", and the reading must also reach speech-dispatcher.
+stands as "SPEECH OUTPUT: '...'", and the reading must also reach speech-dispatcher. Last, the
+edition is changed from the result's menu, and Orca must say which edition is now in use.
 """
 import argparse
 import re
@@ -13,7 +14,7 @@ import time
 import pyatspi
 
 from check_accessibility import (EXPECTED, Failure, controls, expect_focus, fill_in, find_app,
-                                 result_label, wait_for, xdotool, APP_NAME, THEN_TO)
+                                 give_keyboard, result_label, wait_for, xdotool, APP_NAME, THEN_TO)
 
 # The stroke sum of 王小明 (4 + 3 + 8), as the description of the result tells it.
 STROKES = "15画"
@@ -25,6 +26,12 @@ NOTE_ONE = "1、本程序预测本年、本月、本日、本时运势"
 REVIEW_TOP = ["keydown", "Insert", "key", "KP_Home", "keyup", "Insert"]
 REVIEW_NEXT_LINE = ["key", "KP_Page_Up"]
 REVIEW_CURRENT_LINE = ["key", "KP_Up"]
+# The edition chosen in the window: the dialog of another year, the year typed there, and what
+# the details of the coverage message say of the way back.
+OTHER_YEAR_ITEM = "其他年份"
+EDITION_DIALOG = "其他年份的版本"
+OTHER_YEAR = "2026"
+WAY_BACK = "右键单击横幅或本结果"
 # A debug record begins with its time at the start of a line; an utterance may run over lines.
 RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
 # The text stands in quotes, and after it may come the voice and the voice's settings.
@@ -151,7 +158,69 @@ def main():
     wait_for("the instructions window closed by Escape", lambda: not pyatspi.utils.findDescendant(
         pyatspi.Registry.getDesktop(0), lambda o: o.name == INSTRUCTIONS
         and o.getRole() == pyatspi.ROLE_FRAME), 10)
+
+    # Another edition, from the result's menu: its last item opens the dialog of another year.
+    give_keyboard(app)
+    expect_focus(app, "使用说明")
+    xdotool("key", "Tab")
+    wait_for("the focus on the result", lambda: label.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    time.sleep(1)
+    mark = len(orca.utterances())
+    xdotool("key", "shift+F10")
+    down_to(orca, OTHER_YEAR_ITEM)
+    orca.show("Shift+F10 on the result, then Down to the last item", mark)
+    mark = len(orca.utterances())
+    xdotool("key", "Return")
+    orca.wait_to_say("the dialog of another year", mark, EDITION_DIALOG, 10)
+    time.sleep(1)
+    orca.show(f"after Return on {OTHER_YEAR_ITEM}", mark)
+    mark = len(orca.utterances())
+    xdotool("type", "--delay", "80", OTHER_YEAR)
+    time.sleep(1)
+    xdotool("key", "Return")
+    orca.wait_to_say(f"the edition chosen ({OTHER_YEAR}版)", mark, f"已改用{OTHER_YEAR}版", 10)
+    time.sleep(1)
+    orca.show(f"after typing {OTHER_YEAR} and Return", mark)
+
+    # In 2009, the 2026 edition answers with the coverage message, whose details tell the way back.
+    # The closed dialog's owner gets the keyboard back, as a window manager would give it.
+    give_keyboard(app)
+    wait_for("the focus back on the result", lambda: label.getState().contains(
+        pyatspi.STATE_FOCUSED), 5)
+    for _ in range(3):
+        xdotool("key", "shift+Tab")
+    expect_focus(app, "本日运势")
+    time.sleep(1)
+    mark = len(orca.utterances())
+    xdotool("key", "Return")
+    orca.wait_to_say("the coverage message", mark, "超出本版本服务范围", 10)
+    for _ in range(3):
+        xdotool("key", "Tab")
+    orca.wait_to_say("the way to another edition in the details", mark, WAY_BACK, 10)
+    time.sleep(1)
+    orca.show("本日运势 in the 2026 edition, then three Tabs on, on the result", mark)
+
+    # Back to the 2009 edition by the menu's first edition: this year's, which is 2009's here.
+    mark = len(orca.utterances())
+    xdotool("key", "shift+F10")
+    down_to(orca, "2009版")
+    xdotool("key", "Return")
+    orca.wait_to_say("the edition chosen (2009版)", mark, "已改用2009版", 10)
+    time.sleep(1)
+    orca.show("Shift+F10 on the result, Down to 2009版, Return", mark)
     print("speech check passed")
+
+
+def down_to(orca, item):
+    """Presses Down in an open menu until Orca names `item`."""
+    for _ in range(8):
+        mark = len(orca.utterances())
+        xdotool("key", "Down")
+        orca.wait_to_say("the next item of the menu", mark, "", 5)
+        time.sleep(0.5)  # the rest of what it says of the item
+        if any(item in u for u in orca.utterances()[mark:]):
+            return
+    raise Failure(f"Down never brought Orca to say {item} in the menu")
 
 
 if __name__ == "__main__":

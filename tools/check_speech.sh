@@ -2,11 +2,13 @@
 # Listens to the program through a real screen reader: Orca, speaking through speech-dispatcher
 # into a file instead of a sound card, beside the real program under Xvfb with a session bus and
 # an AT-SPI bus of its own, at a fixed moment in 2009. tools/check_speech.py types the entries with
-# the keyboard, presses 本日运势, moves on to the result and opens the instructions, and requires
-# what Orca says (its debug file has every utterance). Run from the repository root after a build
-# in build/. Needs: orca speech-dispatcher procps bsdutils at-spi2-core python3-pyatspi dbus-daemon
-# xvfb xauth xdotool faketime (tools/setup.sh ci brings them). With QINGWU_SPEECH_LOGS set to a
-# folder, the logs, Orca's debug file and what speech-dispatcher was given are kept there.
+# the keyboard, presses 本日运势, moves on to the result and opens the instructions, then
+# changes the edition from the result's menu (to 2026 by the dialog of another year, and back to
+# 2009), and requires what Orca says (its debug file has every utterance). Run from the
+# repository root after a build in build/. Needs: orca speech-dispatcher procps bsdutils
+# at-spi2-core python3-pyatspi dbus-daemon xvfb xauth xdotool faketime (tools/setup.sh ci brings
+# them). With QINGWU_SPEECH_LOGS set to a folder, the logs, Orca's debug file and what
+# speech-dispatcher was given are kept there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <map>
 
+#include "ui/cast_details.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/program_style.h"
@@ -254,6 +255,84 @@ class AccessibilityTest : public QObject {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu->findChild<QAction*>(QStringLiteral("copy")));
     menu->close();
+  }
+
+  void shiftF10OpensTheMenuOnTheEmptyResultWithTheEditions_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("in_use");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("checked");
+    // A separator stands between 复制 and the editions.
+    QTest::newRow("2026, at start")
+        << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2009
+        << QStringList{"复制", "", "2026版", "2009版", "其他年份…"} << "2009版";
+    QTest::newRow("2026, another year in use")
+        << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2030
+        << QStringList{"复制", "", "2026版", "2009版", "2030版", "其他年份…"} << "2030版";
+    QTest::newRow("2009: this year's edition is the 2009 edition")
+        << k10June14h << 2009 << QStringList{"复制", "", "2009版", "其他年份…"} << "2009版";
+    QTest::newRow("a clock past 2099: the nearest edition")
+        << QDateTime(QDate(2150, 1, 1), QTime(9, 0)) << 2099
+        << QStringList{"复制", "", "2099版", "2009版", "其他年份…"} << "2099版";
+  }
+
+  void shiftF10OpensTheMenuOnTheEmptyResultWithTheEditions() {
+    QFETCH(QDateTime, now);
+    QFETCH(int, in_use);
+    QFETCH(QStringList, items);
+    QFETCH(QString, checked);
+    now_ = now;
+    window_->set_edition(Edition(in_use));
+    auto* label = control<ResultLabel>("Label10");
+    QVERIFY(label->text().isEmpty());
+    label->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList texts, ticked;
+    for (QAction* action : menu->actions()) {
+      texts << action->text();
+      if (action->isChecked()) ticked << action->text();
+    }
+    QCOMPARE(texts, items);
+    QCOMPARE(ticked, QStringList{checked});
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("copy"))->isEnabled());  // nothing to copy
+    // The keyboard reaches the editions: Down goes to the first of them.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->text(), items[2]);
+    menu->close();
+  }
+
+  void theCoverageMessageTellsHowToChangeTheEditionFromHere() {
+    now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 0));
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    QCOMPARE(read_result(), QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));
+    const QString details = control<QLabel>("Label10")->toolTip();
+    QCOMPARE(accessible("Label10")->text(QAccessible::Description), details);
+    QCOMPARE(details.section(u'\n', 1, 1),
+             QStringLiteral("要改用2026版，请右键单击横幅或本结果，或在本结果上按 Shift+F10。"));
+  }
+
+  void theChosenEditionIsAnnouncedAndTheOldAnswerGoes() {
+    now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 0));
+    fill(QStringLiteral("王小明"), QStringLiteral("9"));
+    press("Command3");
+    QWidget* announcer = control<QWidget>("announcer");
+    ShowWatcher shows;
+    announcer->installEventFilter(&shows);
+    auto* label = control<ResultLabel>("Label10");
+    std::unique_ptr<QMenu> menu(label->create_context_menu(nullptr));
+    menu->findChild<QAction*>(QStringLiteral("edition_this_year"))->trigger();
+    const QString heard = edition_chosen(Edition(2026));
+    QVERIFY(heard.startsWith(QStringLiteral("已改用2026版")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), heard);
+    if (Announcer::announcing_event() == QAccessible::ObjectShow)
+      QCOMPARE(shows.names, QStringList{heard});
+    QCOMPARE(read_result(), QString());
+    QVERIFY(accessible("Label10")->text(QAccessible::Description).isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Description),
+             QStringLiteral("青梧卦历 2026版"));
   }
 
   void theResultShowsItsFocusAndItsSelection() {

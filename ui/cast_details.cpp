@@ -103,6 +103,12 @@ QString edition_span(Edition edition) {
       .arg(q(edition.ganzhi()));
 }
 
+QString edition_chosen(Edition edition) {
+  return QStringLiteral("已改用%1版，本版适用于%2。")
+      .arg(edition.year())
+      .arg(edition_span(edition));
+}
+
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
                      int clock_year) {
   const Casting& c = details.casting;
@@ -110,9 +116,17 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
     case Outcome::check_failed:
       return {};
     case Outcome::outside_span: {
+      const bool this_year_has_one = clock_year != edition.year() &&
+                                     clock_year >= Edition::kFirstYear &&
+                                     clock_year <= Edition::kLastYear;
+      // A user who started the program by a double-click is stuck here unless told the way in
+      // the window itself.
+      const QString which = this_year_has_one ? QStringLiteral("%1版").arg(clock_year)
+                                              : QStringLiteral("其他年份的版本");
       QString text = QStringLiteral("本版适用于%1。").arg(edition_span(edition));
-      if (clock_year != edition.year() && clock_year >= Edition::kFirstYear &&
-          clock_year <= Edition::kLastYear)
+      text += QStringLiteral("\n要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。")
+                  .arg(which);
+      if (this_year_has_one)
         text += QStringLiteral("\n要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。")
                     .arg(clock_year);
       return text;

@@ -11,9 +11,13 @@ namespace qingwu::ui {
 // The span an edition covers: "2009年1月26日（农历己丑年正月初一）至2009年12月31日".
 QString edition_span(Edition edition);
 
+// What a screen reader hears when another edition is chosen in the window: its name and span.
+QString edition_chosen(Edition edition);
+
 // The lines for a forecast: strokes, lunar date, the cast, then the moving line's classical
 // statement, the changed and nuclear hexagrams, 体 and 用; for the coverage message the edition's
-// span and how to start this year's; nothing for an entry-check message.
+// span, how to change the edition in the window and how to start this year's; nothing for an
+// entry-check message.
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
                      int clock_year);
 

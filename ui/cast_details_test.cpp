@@ -1,6 +1,7 @@
 // Tests of how the result label tells the way a reading was cast.
 #include "ui/cast_details.h"
 
+#include <QDate>
 #include <QTest>
 
 using namespace qingwu;
@@ -76,12 +77,43 @@ class CastDetailsTest : public QObject {
                  "一1 二2 三3 四5 五4 六4 七2 八2 九2 十2 一1 二2 三3 四5 五4 六4 …，共50画"));
   }
 
-  void tellsTheSpanForTheCoverageMessage() {
-    QCOMPARE(details(Horizon::day, person(u"王小明"), {2026, 12, 12, 14}),
-             QStringLiteral("本版适用于2009年1月26日（农历己丑年正月初一）至2009年12月31日。\n"
-                            "要看2026年的运势，请用“qingwu-guali --edition current”启动本程序。"));
-    QCOMPARE(details(Horizon::day, person(u"王小明"), {2026, 1, 5, 14}, Edition(2026)),
-             QStringLiteral("本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。"));
+  void tellsTheSpanAndTheWayOutForTheCoverageMessage_data() {
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("expected");
+    const QString span_2009 =
+        QStringLiteral("本版适用于2009年1月26日（农历己丑年正月初一）至2009年12月31日。\n");
+    const QString way = QStringLiteral("，请右键单击横幅或本结果，或在本结果上按 Shift+F10。");
+    QTest::newRow("the 2009 edition in 2026: this year's edition by name, and its option")
+        << 2009 << QDate(2026, 12, 12)
+        << span_2009 + QStringLiteral("要改用2026版") + way +
+               QStringLiteral(
+                   "\n要看2026年的运势，请用“qingwu-guali --edition current”启动本程序。");
+    QTest::newRow("its own year before 正月初一: another year's edition")
+        << 2026 << QDate(2026, 1, 5)
+        << QStringLiteral("本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。\n") +
+               QStringLiteral("要改用其他年份的版本") + way;
+    QTest::newRow("January 2009, before the 2009 edition begins")
+        << 2009 << QDate(2009, 1, 10) << span_2009 + QStringLiteral("要改用其他年份的版本") + way;
+    QTest::newRow("a clock beyond the last edition")
+        << 2009 << QDate(2100, 3, 1) << span_2009 + QStringLiteral("要改用其他年份的版本") + way;
+  }
+
+  void tellsTheSpanAndTheWayOutForTheCoverageMessage() {
+    QFETCH(int, edition);
+    QFETCH(QDate, today);
+    QFETCH(QString, expected);
+    const Moment now{today.year(), today.month(), today.day(), 14};
+    QCOMPARE(details(Horizon::day, person(u"王小明"), now, Edition(edition)), expected);
+  }
+
+  void namesTheEditionChosen() {
+    QCOMPARE(edition_chosen(Edition(2026)),
+             QStringLiteral(
+                 "已改用2026版，本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。"));
+    QCOMPARE(edition_chosen(Edition()),
+             QStringLiteral(
+                 "已改用2009版，本版适用于2009年1月26日（农历己丑年正月初一）至2009年12月31日。"));
   }
 
   void warnsWhenTheFirstDayOfTheMonthIsInDoubt() {

@@ -171,19 +171,24 @@ QPixmap draw_page(Edition edition, qreal device_pixel_ratio) {
 
 InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      edition_(edition) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(QStringLiteral("《青梧卦历》使用说明"));
   setWindowIcon(program_icon());
-  page_ = detail::draw_page(edition_, devicePixelRatioF());
-  boxes_ = detail::character_boxes(detail::notes(edition_));
+  set_edition(edition);
   setAttribute(Qt::WA_DeleteOnClose);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   setPalette(colours);
   setAutoFillBackground(true);
   resize(detail::kPageWidth, detail::kPageHeight);
+}
+
+void InstructionsWindow::set_edition(Edition edition) {
+  edition_ = edition;
+  page_ = detail::draw_page(edition_, devicePixelRatioF());
+  boxes_ = detail::character_boxes(detail::notes(edition_));
+  update();
 }
 
 QString InstructionsWindow::painted_text() const {

@@ -15,6 +15,9 @@ class InstructionsWindow : public QWidget, public PaintedText {
  public:
   explicit InstructionsWindow(Edition edition = Edition(), QWidget* parent = nullptr);
 
+  // Draws the page again for another edition: note 8 gives its span.
+  void set_edition(Edition edition);
+
   // The title and the ten notes, one a line, as the page shows them.
   QString painted_text() const override;
   QAccessible::Role painted_role() const override { return QAccessible::Window; }

@@ -3,9 +3,12 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +20,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/cast_details.h"
+#include "ui/edition_dialog.h"
 #include "ui/instructions_window.h"
 #include "ui/pictures.h"
 #include "ui/result_label.h"
@@ -89,15 +93,68 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
   setObjectName(QStringLiteral("青梧历表R2009"));
   setWindowTitle(QStringLiteral("青梧卦历"));
   setWindowIcon(program_icon());
-  banner_ = banner(edition_, devicePixelRatioF());
-  // The banner is painted, so its words are told to screen readers here.
-  setAccessibleDescription(QStringLiteral("青梧卦历 %1版").arg(edition_.year()));
+  show_edition();
   paint_roles(this, {QPalette::Window}, QPalette::Base);
   setAutoFillBackground(true);
   setGeometry(pixels(kClientLeftOnScreen), pixels(kClientTopOnScreen), pixels(kClientWidth),
               pixels(kClientHeight));
   build_controls();
+  result_->set_more_choices([this](QMenu* menu) { add_edition_choices(menu); });
   announcer_ = new Announcer(this);
+}
+
+void MainWindow::show_edition() {
+  banner_ = banner(edition_, devicePixelRatioF());
+  // The banner is painted, so its words are told to screen readers here.
+  setAccessibleDescription(QStringLiteral("青梧卦历 %1版").arg(edition_.year()));
+  update(QRect(QPoint(), banner_.deviceIndependentSize().toSize()));
+}
+
+void MainWindow::set_edition(Edition edition) {
+  if (edition == edition_) return;
+  edition_ = edition;
+  show_edition();
+  result_->clear_answer();
+  if (instructions_) instructions_->set_edition(edition_);
+  announcer_->announce(edition_chosen(edition_));
+}
+
+void MainWindow::add_edition_choices(QMenu* menu) {
+  auto* group = new QActionGroup(menu);  // one is checked: the edition in use
+  const auto add = [&](Edition edition, const char* name) {
+    QAction* choice = menu->addAction(QStringLiteral("%1版").arg(edition.year()));
+    choice->setObjectName(QLatin1String(name));
+    choice->setCheckable(true);
+    choice->setChecked(edition == edition_);
+    group->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, edition] { set_edition(edition); });
+  };
+  // The clock of this moment, as --edition current reads it at start.
+  const Edition this_year(clock_().date().year());
+  if (this_year != Edition()) add(this_year, "edition_this_year");
+  add(Edition(), "edition_2009");
+  if (edition_ != this_year && edition_ != Edition()) add(edition_, "edition_in_use");
+  QAction* other = menu->addAction(QStringLiteral("其他年份…"));
+  other->setObjectName(QStringLiteral("edition_other"));
+  connect(other, &QAction::triggered, this, &MainWindow::choose_other_edition);
+}
+
+void MainWindow::choose_other_edition() {
+  auto* dialog = new EditionDialog(edition_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] { set_edition(dialog->edition()); });
+  dialog->open();
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (!QRect(QPoint(), banner_.deviceIndependentSize().toSize()).contains(event->pos())) {
+    event->ignore();
+    return;
+  }
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  add_edition_choices(menu);
+  menu->popup(event->globalPos());
 }
 
 void MainWindow::build_controls() {

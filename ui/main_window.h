@@ -9,7 +9,7 @@
 
 #include "engine/engine.h"
 
-class QPushButton;
+class QMenu;
 
 namespace qingwu::ui {
 
@@ -31,8 +31,20 @@ class MainWindow : public QWidget {
   // The open instructions window, or null.
   InstructionsWindow* instructions() const;
 
+  Edition edition() const { return edition_; }
+  // Changes the edition for as long as the program runs; nothing is saved. The banner, the
+  // window's description and note 8 of the instructions follow it, the result, which spoke of the
+  // other edition, is emptied, and screen readers hear which edition is now in use.
+  void set_edition(Edition edition);
+
+  // The edition choices, as the banner's and the result's context menus list them: this year's
+  // edition (by the clock), the 2009 edition, the one in use if neither, and another year.
+  void add_edition_choices(QMenu* menu);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The banner's context menu holds the edition choices.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   // Return and keypad Enter press the focused button, as Space does.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,6 +53,8 @@ class MainWindow : public QWidget {
   EntryFields entries() const;
   void show_forecast(Horizon horizon);
   void show_instructions();
+  void show_edition();
+  void choose_other_edition();
 
   Clock clock_;
   Edition edition_;

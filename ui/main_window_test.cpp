@@ -1,12 +1,19 @@
-// Tests of the main window: its layout, focus, forecast clicks and the instructions button.
+// Tests of the main window: its layout, focus, forecast clicks, the instructions button and the
+// edition chosen in the window.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
+#include "ui/cast_details.h"
+#include "ui/command_line.h"
+#include "ui/edition_dialog.h"
 #include "ui/instructions_window.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -39,6 +46,19 @@ class MainWindowTest : public QObject {
     if (gender) QTest::mouseClick(control<QRadioButton>(gender), Qt::LeftButton);
   }
   void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+  // Triggers a choice of the result's context menu, as a click on it would.
+  void choose(const char* choice) {
+    std::unique_ptr<QMenu> menu(control<ResultLabel>("Label10")->create_context_menu(nullptr));
+    auto* action = menu->findChild<QAction*>(QLatin1String(choice));
+    QVERIFY2(action, choice);
+    action->trigger();
+  }
+  static QImage shown_banner(QWidget& window) {
+    return window.grab(QRect(0, 0, 211, 59)).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  static QImage banner_of(int year) {
+    return banner(Edition(year), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+  }
 
  private slots:
   void initTestCase() { install_font_substitutes(); }
@@ -422,6 +442,133 @@ class MainWindowTest : public QObject {
     QVERIFY(edition_2026.instructions()->painted_text().contains(
         QStringLiteral("8、本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。")));
     delete edition_2026.instructions();
+  }
+
+  void choosingThisYearsEditionGivesTodaysReadingAsTheOptionCurrentDoes() {
+    now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 5));
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    press("Command3");
+    QCOMPARE(result(), QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));
+    choose("edition_this_year");
+    QCOMPARE(window_->edition(), Edition(2026));
+    QVERIFY(result().isEmpty());  // it spoke of the 2009 edition
+    QVERIFY(control<QLabel>("Label10")->toolTip().isEmpty());
+    press("Command3");
+    const Edition current =
+        read_command_line({"qingwu-guali", "--edition", "current"}, now_.date()).edition;
+    const auto expected =
+        liuri({u"王小明", u"1990", u"6", u"15", u"9", Gender::male}, {2026, 12, 12, 14}, current);
+    QCOMPARE(result(), QString::fromUtf16(expected.data(), qsizetype(expected.size())));
+    // 王小明 sums to 15; 12 December 2026 is 十一月初四: qigua(15 + 11 + 10, 4) = 4 / 8 / 4
+    QCOMPARE(result(), reading(484));
+  }
+
+  void theBannerTheDescriptionAndNoteEightFollowTheChoice_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("year");
+    QTest::newRow("this year's") << "edition_this_year" << 2026;
+    QTest::newRow("the 2009 edition again") << "edition_2009" << 2009;
+  }
+
+  void theBannerTheDescriptionAndNoteEightFollowTheChoice() {
+    QFETCH(QString, choice);
+    QFETCH(int, year);
+    now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 5));
+    window_->set_edition(Edition(2030));  // so that either choice changes the edition
+    press("Command5");                    // the instructions are open while the edition changes
+    choose(qPrintable(choice));
+    QCOMPARE(window_->edition(), Edition(year));
+    QCOMPARE(window_->accessibleDescription(), QStringLiteral("青梧卦历 %1版").arg(year));
+    QTRY_COMPARE(shown_banner(*window_), banner_of(year));
+    const QString note_eight = QStringLiteral("8、本版适用于%1。").arg(edition_span(Edition(year)));
+    InstructionsWindow* open = window_->instructions();
+    QVERIFY(open->painted_text().contains(note_eight));
+    InstructionsWindow fresh{Edition(year)};
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(open->grab().toImage(), fresh.grab().toImage());
+    // and the next instructions window opens with it
+    delete open;
+    press("Command5");
+    QVERIFY(window_->instructions()->painted_text().contains(note_eight));
+  }
+
+  void theBannersMenuHoldsTheSameChoicesAndOnlyTheBannerHasIt_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("the banner's title") << QPoint(105, 25) << true;
+    QTest::newRow("the banner's bottom corner") << QPoint(210, 58) << true;
+    QTest::newRow("below the banner") << QPoint(105, 62) << false;
+    QTest::newRow("the caption 姓名：") << QPoint(40, 85) << false;
+  }
+
+  void theBannersMenuHoldsTheSameChoicesAndOnlyTheBannerHasIt() {
+    QFETCH(QPoint, at);
+    QFETCH(bool, opens);
+    now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 5));
+    QWidget* under = window_->childAt(at);
+    QWidget* receiver = under ? under : window_.get();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, receiver->mapFrom(window_.get(), at),
+                              window_->mapToGlobal(at));
+    QApplication::sendEvent(receiver, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, opens);
+    if (!menu) return;
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text();
+    QCOMPARE(texts, (QStringList{"2026版", "2009版", "其他年份…"}));
+    menu->findChild<QAction*>(QStringLiteral("edition_this_year"))->trigger();
+    menu->close();
+    QCOMPARE(window_->edition(), Edition(2026));
+  }
+
+  void anotherYearIsChosenInADialog_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("year");
+    QTest::newRow("2030, accepted") << true << 2030;
+    QTest::newRow("2030, cancelled") << false << 2009;
+  }
+
+  void anotherYearIsChosenInADialog() {
+    QFETCH(bool, accept);
+    QFETCH(int, year);
+    choose("edition_other");
+    auto* dialog = window_->findChild<EditionDialog*>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(control<QSpinBox>("year")->value(), 2009);  // the edition in use
+    control<QSpinBox>("year")->setValue(2030);
+    QTest::mouseClick(control<QPushButton>(accept ? "ok" : "cancel"), Qt::LeftButton);
+    QCOMPARE(window_->edition(), Edition(year));
+    QCOMPARE(window_->accessibleDescription(), QStringLiteral("青梧卦历 %1版").arg(year));
+    QTRY_VERIFY(!window_->findChild<EditionDialog*>());  // gone, and nothing of it kept
+  }
+
+  void theChoiceLastsOnlyWhileTheWindowDoes() {
+    choose("edition_other");
+    control<QSpinBox>("year")->setValue(2030);
+    QTest::mouseClick(control<QPushButton>("ok"), Qt::LeftButton);
+    QCOMPARE(window_->edition(), Edition(2030));
+    window_.reset();
+    // the next start, with no option, is the 2009 edition again
+    window_ = std::make_unique<MainWindow>([this] { return now_; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->edition(), Edition(2009));
+    QCOMPARE(window_->accessibleDescription(), QStringLiteral("青梧卦历 2009版"));
+    QCOMPARE(shown_banner(*window_), banner_of(2009));
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    press("Command3");
+    QCOMPARE(result(), reading(686));
+  }
+
+  void choosingTheEditionInUseLeavesTheResult() {
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    press("Command3");
+    choose("edition_2009");
+    QCOMPARE(result(), reading(686));
+    QVERIFY(!control<QLabel>("Label10")->toolTip().isEmpty());
   }
 
   void resizingMovesNothing() {

@@ -144,6 +144,14 @@ void ResultLabel::show_answer(const QString& answer, const QString& details) {
   announce_text_change(this, before, answer);
 }
 
+void ResultLabel::clear_answer() {
+  const QString before = text();
+  clear();
+  setToolTip({});
+  setAccessibleDescription({});
+  announce_text_change(this, before, {});
+}
+
 QMenu* ResultLabel::create_context_menu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   QAction* copy = menu->addAction(QStringLiteral("复制"));
@@ -151,7 +159,15 @@ QMenu* ResultLabel::create_context_menu(QWidget* parent) {
   copy->setEnabled(!text().isEmpty());
   connect(copy, &QAction::triggered, this,
           [this] { QGuiApplication::clipboard()->setText(text_to_copy()); });
+  if (more_choices_) {
+    menu->addSeparator();
+    more_choices_(menu);
+  }
   return menu;
+}
+
+void ResultLabel::set_more_choices(std::function<void(QMenu*)> more_choices) {
+  more_choices_ = std::move(more_choices);
 }
 
 QString ResultLabel::text_to_copy() const { return hasSelectedText() ? selectedText() : text(); }

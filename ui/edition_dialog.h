@@ -1,0 +1,27 @@
+// The small window that asks for the year of another edition: a spin box that holds only the
+// years the calendar has, so that no other year can be entered.
+#pragma once
+
+#include <QDialog>
+
+#include "engine/engine.h"
+
+class QSpinBox;
+
+namespace qingwu::ui {
+
+class EditionDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Starts at the edition in use.
+  explicit EditionDialog(Edition in_use, QWidget* parent = nullptr);
+
+  // The edition of the year in the box.
+  Edition edition() const;
+
+ private:
+  QSpinBox* year_ = nullptr;
+};
+
+}  // namespace qingwu::ui
