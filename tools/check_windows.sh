@@ -52,6 +52,10 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
+# Xvfb runs no window manager: wine's windows manage themselves rather than wait for one at every
+# showing and hiding (seconds each, minutes over the window tests).
+timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
+  fail "could not tell wine that no window manager runs"
 
 echo "== tools/windows.sh"
 tools/windows.sh | tee "$work/windows.log"

@@ -182,6 +182,9 @@ class PicturesTest : public QObject {
   }
 
   void themeIconsAndTheWindowsIconCoverTheUsualSizes() {
+    // The Windows program carries the .ico as a resource and leaves Qt's reader of it out.
+    if (!QImageReader::supportedImageFormats().contains("ico"))
+      QSKIP("this Qt reads no .ico files (the Windows one, built without them)");
     QImageReader ico("assets/icons/qingwu-guali.ico");
     QCOMPARE(ico.imageCount(), 7);
     QList<int> ico_sizes;

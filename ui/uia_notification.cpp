@@ -3,9 +3,7 @@
 #include "ui/uia_notification.h"
 
 #ifdef Q_OS_WIN
-#include <windows.h>
-#include <oleauto.h>
-#include <unknwn.h>
+#include <windows.h>  // with IUnknown and the BSTR calls
 #endif
 
 namespace qingwu::ui {
@@ -31,7 +29,8 @@ UiaCalls& uia_calls() {
 
 }  // namespace detail
 
-void raise_uia_notification([[maybe_unused]] QWidget* window, [[maybe_unused]] const QString& text) {
+void raise_uia_notification([[maybe_unused]] QWidget* window,
+                            [[maybe_unused]] const QString& text) {
 #ifdef Q_OS_WIN
   const detail::UiaCalls& calls = detail::uia_calls();
   if (!calls.host_provider_from_hwnd || !calls.raise_notification_event || !window) return;

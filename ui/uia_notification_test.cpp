@@ -1,18 +1,20 @@
 // Tests of the UI Automation notification of each answer, built for Windows and run under wine:
 // the calls into UIAutomationCore.dll are replaced by ones that record what would be raised.
+#include "ui/uia_notification.h"
+
+// windows.h brings IUnknown and the BSTR calls (SysStringLen) too.
+#include <windows.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <unknwn.h>
-
 #include <string>
 #include <vector>
 
 #include "ui/main_window.h"
-#include "ui/uia_notification.h"
 #include "ui/window_test_support.h"
 
 using namespace qingwu::ui;
@@ -121,7 +123,8 @@ class UiaNotificationTest : public QObject {
     QCOMPARE(raised.size(), size_t{1});
     QCOMPARE(raised[0].text, QStringLiteral("请选择性别!"));
 
-    window_ = std::make_unique<MainWindow>([] { return QDateTime(QDate(2010, 1, 1), QTime(9, 0)); });
+    window_ =
+        std::make_unique<MainWindow>([] { return QDateTime(QDate(2010, 1, 1), QTime(9, 0)); });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     fill_worked_example();
