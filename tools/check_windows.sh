@@ -52,10 +52,6 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
-# Xvfb runs no window manager: wine's windows manage themselves rather than wait for one at every
-# showing and hiding (seconds each, minutes over the window tests).
-timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
-  fail "could not tell wine that no window manager runs"
 
 echo "== tools/windows.sh"
 tools/windows.sh | tee "$work/windows.log"
@@ -76,8 +72,15 @@ start_xvfb 1280x1200 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 echo "== every test, built for Windows, under wine; the window tests on the Windows screen"
 tools/windows.sh tests >"$work/tests-build.log" 2>&1 ||
   { tail -n 40 "$work/tests-build.log"; fail "the tests did not build for Windows"; }
+# Xvfb runs no window manager: for the tests, wine's windows manage themselves rather than wait for
+# one at every showing and hiding (seconds each, many minutes over the window tests). The program
+# itself is then run as wine runs it on a desktop, its frame left to the (absent) manager.
+wine_x11="HKCU\Software\Wine\X11 Driver"
+timeout 60 "$wine" reg add "$wine_x11" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
+  fail "could not tell wine that no window manager runs"
 # One at a time: the window tests share one X server and one wineserver.
 ctest --test-dir build-windows-tests --no-tests=error --output-on-failure --timeout 300
+timeout 60 "$wine" reg delete "$wine_x11" /v Managed /f >/dev/null 2>&1 || fail "could not set wine back"
 
 # What the same program answers on Linux is the measure of the Windows one.
 if [ ! -x "$linux_program" ]; then
@@ -114,21 +117,25 @@ snapshot() {
 key() { timeout 15 xdotool key --delay 50 "$@"; }
 
 echo "== the command line: without a console, a message box with the Linux program's words"
+usage_of_program() { sed '1s/^Usage: .* \[options\]$/Usage: PROGRAM [options]/'; }
 # wine hands a program started from a shell no console and no standard handles of its own, as
 # Windows does for a double-click or a shortcut.
 for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2"; do
   set -- ${args%:*}
-  # Linux writes an error after the program's name; the box holds the message alone.
-  expected=$(DISPLAY= "$linux_program" "$@" 2>&1 | sed '1s/^qingwu-guali: //') || true
+  # Linux writes an error after the program's name; the box holds the message alone. The help's
+  # first line names the program file, wherever it is.
+  expected=$(DISPLAY= "$linux_program" "$@" 2>&1 | sed '1s/^qingwu-guali: //' | usage_of_program) || true
   "$wine" "$exe" "$@" >/dev/null 2>&1 &
   program=$!
   pids+=("$program")
   # The title goes to the helper as UTF-8, whatever the locale of the check.
-  shown=$(LC_ALL=C.UTF-8 timeout 60 "$wine" "$work/message_box_text.exe" "$title" | tr -d '\r') ||
+  shown=$(LC_ALL=C.UTF-8 timeout 60 "$wine" "$work/message_box_text.exe" "$title" | tr -d '\r' |
+    usage_of_program) ||
     fail "qingwu-guali.exe $* showed no message box titled $title"
   [ "$shown" = "$expected" ] ||
     fail "qingwu-guali.exe $*: the message box says \"$shown\", the Linux program \"$expected\""
   box=$(find_window "$title") || fail "the message box of qingwu-guali.exe $* is not on the screen"
+  [ "$1" != --help ] || snapshot message-box
   timeout 15 xdotool windowfocus --sync "$box" key Return
   wait_ended "$program" 20 "qingwu-guali.exe $* (Return on its message box)"
   [ "$rc" = "${args#*:}" ] || fail "qingwu-guali.exe $* ended with code $rc, not ${args#*:}"
@@ -205,10 +212,9 @@ for attempt in 1 2; do
   echo "the day turned between the presses; once more"
   "$wineserver" -k
 done
-case "$windows_answer" in
-  *【吉】 | *【半吉】 | *【半凶】 | *【凶】) ;;
-  *) fail "本日运势 answered \"$windows_answer\", not a reading" ;;
-esac
+# A reading ends in its grade (and the full stop of its sentence); a message in none.
+grep -qE '【(吉|半吉|半凶|凶)】。?$' <<<"$windows_answer" ||
+  fail "本日运势 answered \"$windows_answer\", not a reading"
 echo "本日运势: \"$windows_answer\", word for word the Linux program's"
 
 # 使用说明 opens the instructions window.
@@ -216,7 +222,7 @@ click $((x + instructions_button[0])) $((y + instructions_button[1]))
 second=$(find_window "$instructions_title") || fail "使用说明 opened no window titled $instructions_title"
 [ "$(size_of "$second")" = 591x393 ] || fail "the instructions window is $(size_of "$second"), not 591x393"
 echo "使用说明: \"$(xdotool getwindowname "$second")\", 591x393"
-snapshot 96
+snapshot 96-instructions
 
 # A length of $1 pixels at 96 dpi, at $2 dpi, rounded as Qt rounds a window's size.
 scaled() { echo $((($1 * $2 + 48) / 96)); }
@@ -234,13 +240,14 @@ for dpi in ${QINGWU_WINDOWS_DPI:-144}; do
   [ "$(size_of "$window")" = "$size" ] || fail "at $dpi dpi the main window is $(size_of "$window"), not $size"
   read -r x y < <(place_of "$window")
   settled "$size+$x+$y" "the main window at $dpi dpi"
+  snapshot "$dpi-main"
   click $((x + $(scaled "${instructions_button[0]}" "$dpi"))) $((y + $(scaled "${instructions_button[1]}" "$dpi")))
   second=$(find_window "$instructions_title") || fail "使用说明 opened no window at $dpi dpi"
   wanted=$(scaled 591 "$dpi")x$(scaled 393 "$dpi")
   [ "$(size_of "$second")" = "$wanted" ] ||
     fail "at $dpi dpi the instructions window is $(size_of "$second"), not $wanted"
   echo "main window $size, instructions window $wanted"
-  snapshot "$dpi"
+  snapshot "$dpi-instructions"
 done
 
 timeout 20 "$wineserver" -k

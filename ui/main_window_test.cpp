@@ -1,5 +1,7 @@
 // Tests of the main window: its layout, focus, forecast clicks, the instructions button and the
 // edition chosen in the window.
+#include "ui/main_window.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -16,8 +19,8 @@
 #include "ui/edition_dialog.h"
 #include "ui/instructions_window.h"
 #include "ui/layout.h"
-#include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/program_style.h"
 #include "ui/result_label.h"
 #include "ui/window_test_support.h"
 
@@ -45,7 +48,9 @@ class MainWindowTest : public QObject {
     control<QLineEdit>("Text7")->setText(hour);
     if (gender) QTest::mouseClick(control<QRadioButton>(gender), Qt::LeftButton);
   }
-  void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+  void press(const char* button) {
+    QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+  }
   // Triggers a choice of the result's context menu, as a click on it would.
   void choose(const char* choice) {
     std::unique_ptr<QMenu> menu(control<ResultLabel>("Label10")->create_context_menu(nullptr));
@@ -158,7 +163,8 @@ class MainWindowTest : public QObject {
   void buttonsWearTheTooltipColourAndAreNoDefault() {
     for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
       auto* b = control<QPushButton>(name);
-      QCOMPARE(b->palette().color(QPalette::Button), window_->palette().color(QPalette::ToolTipBase));
+      QCOMPARE(b->palette().color(QPalette::Button),
+               window_->palette().color(QPalette::ToolTipBase));
       QVERIFY(!b->isDefault() && !b->autoDefault());
     }
   }
@@ -170,6 +176,26 @@ class MainWindowTest : public QObject {
       auto* c = control<QWidget>(name);
       QVERIFY(c->autoFillBackground());
       QCOMPARE(c->palette().color(c->backgroundRole()), ground);
+    }
+  }
+
+  void genderButtonsShowTheirWholeCircle() {
+    // A circle cut at the top and bottom shows plainly on scaled screens.
+    const std::unique_ptr<QStyle> style(create_program_style());
+    for (const char* name : {"Option1", "Option2"}) {
+      auto* button = control<QRadioButton>(name);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const QRect circle = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+      QVERIFY2(button->rect().contains(circle),
+               qPrintable(QStringLiteral("%1: circle %2,%3 %4x%5 in %6x%7")
+                              .arg(name)
+                              .arg(circle.x())
+                              .arg(circle.y())
+                              .arg(circle.width())
+                              .arg(circle.height())
+                              .arg(button->width())
+                              .arg(button->height())));
     }
   }
 
@@ -356,10 +382,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->instructions(), first.data());
     QVERIFY(!(first->windowState() & Qt::WindowMinimized));
     const auto windows = QApplication::topLevelWidgets();
-    QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                           [](QWidget* w) {
-                             return qobject_cast<InstructionsWindow*>(w) && w->isVisible();
-                           }),
+    QCOMPARE(std::count_if(
+                 windows.begin(), windows.end(),
+                 [](QWidget* w) { return qobject_cast<InstructionsWindow*>(w) && w->isVisible(); }),
              1);
   }
 
@@ -417,13 +442,16 @@ class MainWindowTest : public QObject {
     now_ = QDateTime(QDate(2026, 12, 12), QTime(14, 5));
     fill("王小明", "1990", "6", "15", "9", "Option1");
     press("Command3");
-    QCOMPARE(result(), QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));  // the 2009 edition
+    QCOMPARE(result(),
+             QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));  // the 2009 edition
     MainWindow edition_2026([this] { return now_; }, Edition(2026));
     for (const char* box : {"Text2", "Text4", "Text5", "Text6", "Text7"})
-      edition_2026.findChild<QLineEdit*>(QLatin1String(box))->setText(control<QLineEdit>(box)->text());
+      edition_2026.findChild<QLineEdit*>(QLatin1String(box))
+          ->setText(control<QLineEdit>(box)->text());
     edition_2026.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
     // 王小明 sums to 15; 12 December 2026 is 十一月初四: qigua(15 + 11 + 10, 4) = 4 / 8 / 4
-    QTest::mouseClick(edition_2026.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QTest::mouseClick(edition_2026.findChild<QPushButton*>(QStringLiteral("Command3")),
+                      Qt::LeftButton);
     QCOMPARE(edition_2026.findChild<QLabel*>(QStringLiteral("Label10"))->text(), reading(484));
   }
 
@@ -432,12 +460,17 @@ class MainWindowTest : public QObject {
     edition_2026.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edition_2026));
     const QRect banner_rect(0, 0, 211, 59);
-    const QImage shown_2026 = edition_2026.grab(banner_rect).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage shown_2009 = window_->grab(banner_rect).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown_2009, banner(Edition(2009), 1.0).toImage().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(shown_2026, banner(Edition(2026), 1.0).toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage shown_2026 =
+        edition_2026.grab(banner_rect).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown_2009 =
+        window_->grab(banner_rect).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown_2009,
+             banner(Edition(2009), 1.0).toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown_2026,
+             banner(Edition(2026), 1.0).toImage().convertToFormat(QImage::Format_RGB32));
     QVERIFY(shown_2026 != shown_2009);
-    QTest::mouseClick(edition_2026.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    QTest::mouseClick(edition_2026.findChild<QPushButton*>(QStringLiteral("Command5")),
+                      Qt::LeftButton);
     QVERIFY(edition_2026.instructions());
     QVERIFY(edition_2026.instructions()->painted_text().contains(
         QStringLiteral("8、本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。")));

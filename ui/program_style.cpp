@@ -1,11 +1,14 @@
 // Fusion marks a focused button only by a thin tinted border; a dotted frame inside the face,
-// in the text colour, shows a keyboard user clearly where Return or Space will act.
+// in the text colour, shows a keyboard user clearly where Return or Space will act. The round
+// indicator of an option button is kept within the button's height.
 #include "ui/program_style.h"
 
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
+#include <algorithm>
 
 namespace qingwu::ui {
 namespace {
@@ -25,6 +28,17 @@ class ProgramStyle : public QProxyStyle {
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(3, 3, -4, -4));
     painter->restore();
+  }
+
+  // The gender buttons are 12 pixels tall, Fusion's circle 14: centred, it lost a pixel at the top
+  // and at the bottom, flattened plainly on a scaled screen.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    const bool indicator =
+        metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+    if (indicator && widget && widget->height() > 0) return std::min(size, widget->height());
+    return size;
   }
 };
 
