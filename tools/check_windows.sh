@@ -224,6 +224,33 @@ second=$(find_window "$instructions_title") || fail "使用说明 opened no wind
 echo "使用说明: \"$(xdotool getwindowname "$second")\", 591x393"
 snapshot 96-instructions
 
+echo "== started with no option, the 2009 edition; this year's chosen from the result's menu by mouse"
+timeout 20 "$wineserver" -k
+"$wine" "$exe" >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(find_window "$title") || fail "no window titled $title within 60 s: $(cat "$work/program.log")"
+read -r x y < <(place_of "$window")
+settled "211x514+$x+$y" "the main window"
+banner_2009=$(pixels "211x59+$x+$y")
+# The empty result's menu: 复制 (greyed), then this year's edition, the first that Down reaches.
+timeout 15 xdotool mousemove --sync $((x + result[0])) $((y + result[1])) click 3
+sleep 1
+snapshot edition-menu
+key Down Return
+for _ in $(seq 50); do
+  [ "$(pixels "211x59+$x+$y")" != "$banner_2009" ] && break
+  sleep 0.2
+done
+[ "$(pixels "211x59+$x+$y")" != "$banner_2009" ] || fail "choosing this year's edition left the banner as it was"
+chosen_answer=$(press_and_copy "$window")
+if [ "$chosen_answer" = "$linux_answer" ]; then
+  echo "this year's edition from the menu: the banner redrawn, 本日运势 gives \"$chosen_answer\", as --edition current"
+elif [ "$(reading_day)" = "$day" ]; then
+  fail "after choosing this year's edition 本日运势 gave \"$chosen_answer\", not \"$linux_answer\""
+else
+  echo "the day turned since the first press: the reading after the choice is not compared"
+fi
+
 # A length of $1 pixels at 96 dpi, at $2 dpi, rounded as Qt rounds a window's size.
 scaled() { echo $((($1 * $2 + 48) / 96)); }
 
