@@ -20,7 +20,11 @@ if [ "${1:-}" = windows ]; then
   trap '"$wineserver" -k 2>/dev/null; kill "${xvfb_pid:-}" 2>/dev/null; rm -rf "$tmp"' EXIT
   start_xvfb
   "$wine" wineboot -i >/dev/null 2>&1
+  # No window manager runs on Xvfb: without this, wine waits for one for about two seconds at the
+  # window's showing, which would be most of every figure.
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   # A wineserver that stays between runs, as on a Windows desktop the system is already up.
+  "$wineserver" -w
   "$wineserver" -p
   commands=()
   for program in startup_bare_widget startup_baseline startup_main_window; do
