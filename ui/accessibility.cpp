@@ -2,18 +2,19 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QLabel>
 #include <QWidget>
+#include <tuple>
 
 #include "ui/uia_notification.h"
 
 namespace qingwu::ui {
 namespace {
 
-// Read-only text: the whole painted text and, for a label, the selection the user has made.
+// Read-only text: the whole painted text and, where the user can select, the caret and the
+// selection.
 class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  PaintedTextAccessible(QWidget* widget, const PaintedText* text)
+  PaintedTextAccessible(QWidget* widget, PaintedText* text)
       : QAccessibleWidget(widget, text->painted_role()), text_(text) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -25,7 +26,7 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
     QAccessible::State s = QAccessibleWidget::state();
     s.readOnly = true;
     s.multiLine = true;
-    if (label() && label()->hasSelectedText()) s.selectableText = true;
+    if (selected().first != selected().second) s.selectableText = true;
     return s;
   }
 
@@ -40,16 +41,19 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
 
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
-    if (index != 0 || !label() || !label()->hasSelectedText()) return;
-    *start = label()->selectionStart();
-    *end = *start + int(label()->selectedText().size());
+    if (index != 0 || selectionCount() == 0) return;
+    std::tie(*start, *end) = selected();
   }
-  int selectionCount() const override { return label() && label()->hasSelectedText() ? 1 : 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
+  int selectionCount() const override { return selected().first != selected().second ? 1 : 0; }
+  void addSelection(int start, int end) override { text_->select_painted(start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) text_->select_painted(cursorPosition(), cursorPosition());
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) text_->select_painted(start, end);
+  }
+  int cursorPosition() const override { return text_->painted_caret(); }
+  void setCursorPosition(int position) override { text_->select_painted(position, position); }
   QString text(int start, int end) const override {
     const QString all = text_->painted_text();
     start = qBound(0, start, all.size());
@@ -112,7 +116,7 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
   }
 
  private:
-  const QLabel* label() const { return qobject_cast<const QLabel*>(widget()); }
+  std::pair<int, int> selected() const { return text_->painted_selection(); }
 
   bool knows_lines() const {
     return characterCount() > 0 && !text_->painted_character_box(0).isNull();
@@ -131,7 +135,7 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
     return text(s, e);
   }
 
-  const PaintedText* text_;
+  PaintedText* text_;
 };
 
 // Nothing for assistive technology: no name, and not showing.
@@ -150,7 +154,7 @@ class DecorationAccessible : public QAccessibleWidget {
 QAccessibleInterface* factory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
-  if (const auto* text = dynamic_cast<const PaintedText*>(widget))
+  if (auto* text = dynamic_cast<PaintedText*>(widget))
     return new PaintedTextAccessible(widget, text);
   if (dynamic_cast<const Decoration*>(widget)) return new DecorationAccessible(widget);
   if (qobject_cast<Announcer*>(widget))

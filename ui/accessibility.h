@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 namespace qingwu::ui {
 
@@ -20,6 +21,11 @@ class PaintedText {
   // the widget does not know, and then the whole widget stands for it. Screen readers find the
   // lines of the text from these boxes.
   virtual QRect painted_character_box(int /*offset*/) const { return {}; }
+  // For text the user can select: where the caret stands, the selection from its first character
+  // to past its last (empty when none), and a new selection from `anchor` to the caret.
+  virtual int painted_caret() const { return 0; }
+  virtual std::pair<int, int> painted_selection() const { return {0, 0}; }
+  virtual void select_painted(int /*anchor*/, int /*caret*/) {}
 };
 
 // A picture that only adorns its window: assistive technology passes over it, so that reviewing

@@ -125,7 +125,7 @@ class AccessibilityTest : public QObject {
     const auto press_and_hear = [&](const char* button, const QString& answer) {
       shows.names.clear();
       press(button);
-      QCOMPARE(control<QLabel>("Label10")->text(), answer);
+      QCOMPARE(control<ResultLabel>("Label10")->text(), answer);
       QCOMPARE(notification->text(QAccessible::Name), answer);
       if (by_showing) QCOMPARE(shows.names, QStringList{answer});
     };
@@ -186,8 +186,6 @@ class AccessibilityTest : public QObject {
 
   void theResultIsSelectableTextThatTakesTheFocusByClick() {
     auto* label = control<ResultLabel>("Label10");
-    QCOMPARE(label->textInteractionFlags(),
-             Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QCOMPARE(label->focusPolicy(), Qt::StrongFocus);
     fill(QStringLiteral("王小明"), QStringLiteral("9"));
     press("Command3");
@@ -308,7 +306,7 @@ class AccessibilityTest : public QObject {
     fill(QStringLiteral("王小明"), QStringLiteral("9"));
     press("Command3");
     QCOMPARE(read_result(), QStringLiteral("对不起，计算机系统时间已超出本版本服务范围！"));
-    const QString details = control<QLabel>("Label10")->toolTip();
+    const QString details = control<ResultLabel>("Label10")->toolTip();
     QCOMPARE(accessible("Label10")->text(QAccessible::Description), details);
     QCOMPARE(details.section(u'\n', 1, 1),
              QStringLiteral("要改用2026版，请右键单击横幅或本结果，或在本结果上按 Shift+F10。"));
@@ -386,13 +384,13 @@ class AccessibilityTest : public QObject {
   void theCastIsToldInTheTooltipAndTheDescription() {
     fill(QStringLiteral("王小明"), QStringLiteral("9"));
     press("Command3");
-    const QString details = control<QLabel>("Label10")->toolTip();
+    const QString details = control<ResultLabel>("Label10")->toolTip();
     QVERIFY(details.startsWith(QStringLiteral("王4 小3 明8，共15画\n农历己丑年五月十八\n")));
     QCOMPARE(accessible("Label10")->text(QAccessible::Description), details);
     QCOMPARE(read_result(), reading(686));  // the label's own text stays the reading alone
     control<QLineEdit>("Text7")->setText(QStringLiteral("0"));
     press("Command3");
-    QVERIFY(control<QLabel>("Label10")->toolTip().isEmpty());  // a check message has no cast
+    QVERIFY(control<ResultLabel>("Label10")->toolTip().isEmpty());  // a check message has no cast
     QVERIFY(accessible("Label10")->text(QAccessible::Description).isEmpty());
   }
 
@@ -410,20 +408,20 @@ class AccessibilityTest : public QObject {
     fill(QStringLiteral("王小明"), QStringLiteral("9"));
     control<QWidget>("Command3")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(control<QWidget>("Command3"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(control<QLabel>("Label10")->text(), reading(686));
+    QCOMPARE(control<ResultLabel>("Label10")->text(), reading(686));
   }
 
   void returnWithAModifierPressesNothing() {
     fill(QStringLiteral("王小明"), QStringLiteral("9"));
     control<QWidget>("Command3")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(control<QWidget>("Command3"), Qt::Key_Return, Qt::ControlModifier);
-    QVERIFY(control<QLabel>("Label10")->text().isEmpty());
+    QVERIFY(control<ResultLabel>("Label10")->text().isEmpty());
   }
 
   void returnInABoxPressesNothing() {
     fill(QStringLiteral("王小明"), QStringLiteral("9"));
     QTest::keyClick(control<QWidget>("Text2"), Qt::Key_Return);
-    QVERIFY(control<QLabel>("Label10")->text().isEmpty());
+    QVERIFY(control<ResultLabel>("Label10")->text().isEmpty());
   }
 
   void everyButtonShowsAFocusMarkWhenTabbedTo() {

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -170,18 +169,16 @@ void MainWindow::build_controls() {
       QWidget* control = nullptr;
       switch (row.kind) {
         case Kind::label: {
-          QLabel* label = nullptr;
           if (row.name == "Label10") {
-            result_ = new ResultLabel(this);
-            label = result_;
+            result_ = new ResultLabel(this);  // wraps and centres its lines itself
+            control = result_;
           } else {
-            label = new QLabel(caption, this);
+            auto* label = new QLabel(caption, this);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            control = label;
           }
-          label->setWordWrap(true);
-          label->setAlignment(row.name == "Label10" ? Qt::AlignHCenter | Qt::AlignTop
-                                                    : Qt::AlignLeft | Qt::AlignTop);
-          label->setAutoFillBackground(true);
-          control = label;
+          control->setAutoFillBackground(true);
           break;
         }
         case Kind::picture: {

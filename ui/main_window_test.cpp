@@ -38,7 +38,7 @@ class MainWindowTest : public QObject {
   T* control(const char* name) {
     return testing::control<T>(window_.get(), name);
   }
-  QString result() { return control<QLabel>("Label10")->text(); }
+  QString result() { return control<ResultLabel>("Label10")->text(); }
   void fill(const QString& name, const QString& year, const QString& month, const QString& day,
             const QString& hour, const char* gender) {
     control<QLineEdit>("Text2")->setText(name);
@@ -148,7 +148,6 @@ class MainWindowTest : public QObject {
       QCOMPARE(control<QLabel>(name)->alignment(), Qt::AlignLeft | Qt::AlignTop);
       QVERIFY(control<QLabel>(name)->wordWrap());
     }
-    QCOMPARE(control<QLabel>("Label10")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("本年运势"));
     QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("本月运势"));
     QCOMPARE(control<QPushButton>("Command3")->text(), QStringLiteral("本日运势"));
@@ -349,8 +348,7 @@ class MainWindowTest : public QObject {
   }
 
   void everyReadingFitsTheResultLabel() {
-    auto* label = qobject_cast<ResultLabel*>(control<QLabel>("Label10"));
-    QVERIFY(label);
+    auto* label = control<ResultLabel>("Label10");
     const qreal em = QFontInfo(label->font()).pixelSize();
     int longest = 0;
     for (int code = 111; code <= 886; ++code) {
@@ -452,7 +450,7 @@ class MainWindowTest : public QObject {
     // 王小明 sums to 15; 12 December 2026 is 十一月初四: qigua(15 + 11 + 10, 4) = 4 / 8 / 4
     QTest::mouseClick(edition_2026.findChild<QPushButton*>(QStringLiteral("Command3")),
                       Qt::LeftButton);
-    QCOMPARE(edition_2026.findChild<QLabel*>(QStringLiteral("Label10"))->text(), reading(484));
+    QCOMPARE(edition_2026.findChild<ResultLabel*>(QStringLiteral("Label10"))->text(), reading(484));
   }
 
   void theBannerAndTheInstructionsFollowTheEdition() {
@@ -485,7 +483,7 @@ class MainWindowTest : public QObject {
     choose("edition_this_year");
     QCOMPARE(window_->edition(), Edition(2026));
     QVERIFY(result().isEmpty());  // it spoke of the 2009 edition
-    QVERIFY(control<QLabel>("Label10")->toolTip().isEmpty());
+    QVERIFY(control<ResultLabel>("Label10")->toolTip().isEmpty());
     press("Command3");
     const Edition current =
         read_command_line({"qingwu-guali", "--edition", "current"}, now_.date()).edition;
@@ -601,7 +599,7 @@ class MainWindowTest : public QObject {
     press("Command3");
     choose("edition_2009");
     QCOMPARE(result(), reading(686));
-    QVERIFY(!control<QLabel>("Label10")->toolTip().isEmpty());
+    QVERIFY(!control<ResultLabel>("Label10")->toolTip().isEmpty());
   }
 
   void resizingMovesNothing() {

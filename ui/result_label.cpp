@@ -1,162 +1,217 @@
-// The result label's own wrapping and line spacing, its selection and its focus mark.
+// The result label's one layout: its wrapping and line spacing, drawing, hit-testing, the caret
+// and the selection.
 #include "ui/result_label.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
-
 #include <algorithm>
 #include <cmath>
 
 namespace qingwu::ui {
-namespace {
+namespace detail {
 
-QTextOption centred_wrapping() {
-  QTextOption option(Qt::AlignHCenter);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  return option;
-}
-
-// The text as laid out: a grade tag such as 【半吉】 is kept whole on one line by word joiners,
-// which take no room and draw nothing; `at` gives where each character of the text and its end
-// stand in it.
-struct LaidOutText {
-  QString text;
+// A text as laid out in the label. A grade tag such as 【半吉】 is kept whole on one line by word
+// joiners, which take no room and draw nothing; `at` gives where each character of the text and
+// its end stand in the laid-out text. Line i lies at y = i * pitch from the top of the box.
+struct ResultLayout {
   QList<int> at;
+  QTextLayout lines;
+  qreal pitch = 0;
+
+  ResultLayout(const QString& text, const QFont& font, const QRect& box) {
+    QString laid_out;
+    laid_out.reserve(text.size() + 8);
+    bool in_tag = false;
+    for (QChar c : text) {
+      if (in_tag && c != u'【') laid_out += QChar(0x2060);
+      at << int(laid_out.size());
+      laid_out += c;
+      if (c == u'【') in_tag = true;
+      if (c == u'】') in_tag = false;
+    }
+    at << int(laid_out.size());
+
+    lines.setText(laid_out);
+    lines.setFont(font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    lines.setTextOption(option);
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine())
+      line.setLineWidth(box.width());
+    lines.endLayout();
+
+    // Seven lines of the longest readings would run past the bottom at the font's own spacing.
+    const qreal natural = QFontMetricsF(font).lineSpacing();
+    const int count = lines.lineCount();
+    pitch = count > 0 ? std::min(natural, box.height() / qreal(count)) : natural;
+    for (int i = 0; i < count; ++i) lines.lineAt(i).setPosition(QPointF(0, i * pitch));
+  }
+
+  int size() const { return int(at.size()) - 1; }
+  // The offset in the text of a place between characters of the laid-out text; a place just
+  // before a joiner is the place after it.
+  int offset_of(int position) const {
+    return int(std::lower_bound(at.begin(), at.end(), position) - at.begin());
+  }
+  // The line that the caret at `offset` stands on: the last one for the end of the text.
+  QTextLine line_of(int offset) const {
+    const QTextLine line = lines.lineForTextPosition(at[offset]);
+    return line.isValid() ? line : lines.lineAt(lines.lineCount() - 1);
+  }
+  // The place between characters nearest to `point`, relative to the box's top left corner.
+  int offset_at(QPointF point) const {
+    if (lines.lineCount() == 0) return 0;
+    const int row = std::clamp(int(std::floor(point.y() / pitch)), 0, lines.lineCount() - 1);
+    return offset_of(lines.lineAt(row).xToCursor(point.x()));
+  }
+  // Where the characters from `from` to `to` of one line stand, relative to the box.
+  QRectF span(const QTextLine& line, int from, int to) const {
+    const qreal left = line.cursorToX(at[from]), right = line.cursorToX(at[to]);
+    return {std::min(left, right), line.y(), std::abs(right - left), line.height()};
+  }
 };
 
-LaidOutText keep_tags_whole(const QString& text) {
-  LaidOutText out;
-  out.text.reserve(text.size() + 8);
-  bool in_tag = false;
-  for (QChar c : text) {
-    if (in_tag && c != u'【') out.text += QChar(0x2060);
-    out.at << int(out.text.size());
-    out.text += c;
-    if (c == u'【') in_tag = true;
-    if (c == u'】') in_tag = false;
-  }
-  out.at << int(out.text.size());
-  return out;
-}
+}  // namespace detail
 
-// Lays the text out line by line within `width`; each line is placed at y = 0 and moved on paint.
-void lay_out(QTextLayout& layout, qreal width) {
-  layout.setTextOption(centred_wrapping());
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-    line.setLineWidth(width);
-  layout.endLayout();
-}
-
-}  // namespace
-
-ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
-  setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+ResultLabel::ResultLabel(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::IBeamCursor);
 }
 
-qreal ResultLabel::pitch(int line_count) const {
-  const qreal natural = QFontMetricsF(font()).lineSpacing();
-  // Seven lines of the longest readings would run past the bottom at the natural spacing.
-  return line_count > 0 ? std::min(natural, contentsRect().height() / qreal(line_count)) : natural;
+ResultLabel::~ResultLabel() = default;
+
+const detail::ResultLayout& ResultLabel::layout() const {
+  if (!layout_) layout_ = std::make_unique<detail::ResultLayout>(text_, font(), contentsRect());
+  return *layout_;
 }
+
+void ResultLabel::forget_layout() {
+  layout_.reset();
+  update();
+}
+
+void ResultLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) forget_layout();
+  QWidget::changeEvent(event);
+}
+
+void ResultLabel::resizeEvent(QResizeEvent*) { forget_layout(); }
 
 ResultLabel::Lines ResultLabel::lines(const QString& text) const {
-  const QString laid_out = keep_tags_whole(text).text;
-  QTextLayout layout(laid_out, font());
-  lay_out(layout, contentsRect().width());
-  QStringList texts;
-  for (int i = 0; i < layout.lineCount(); ++i) {
-    const QTextLine line = layout.lineAt(i);
-    texts << laid_out.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+  const detail::ResultLayout laid_out(text, font(), contentsRect());
+  Lines result{{}, laid_out.pitch};
+  for (int i = 0; i < laid_out.lines.lineCount(); ++i) {
+    const QTextLine line = laid_out.lines.lineAt(i);
+    result.texts
+        << laid_out.lines.text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
   }
-  return {texts, pitch(layout.lineCount())};
+  return result;
 }
 
 QRect ResultLabel::painted_character_box(int offset) const {
-  const LaidOutText laid_out = keep_tags_whole(text());
-  if (offset < 0 || offset >= laid_out.at.size() - 1) return {};
-  const QRect box = contentsRect();
-  QTextLayout layout(laid_out.text, font());
-  lay_out(layout, box.width());
-  const qreal step = pitch(layout.lineCount());
-  const int from = laid_out.at[offset], to = laid_out.at[offset + 1];
-  const QTextLine line = layout.lineForTextPosition(from);
-  const qreal left = line.cursorToX(from), right = line.cursorToX(to);
-  return QRectF(box.left() + left, box.top() + line.lineNumber() * step, right - left,
-                line.height())
+  const detail::ResultLayout& laid_out = layout();
+  if (offset < 0 || offset >= laid_out.size()) return {};
+  const QTextLine line = laid_out.lines.lineForTextPosition(laid_out.at[offset]);
+  return laid_out.span(line, offset, offset + 1)
+      .translated(contentsRect().topLeft())
       .toAlignedRect();
+}
+
+std::pair<int, int> ResultLabel::painted_selection() const {
+  return {std::min(anchor_, caret_), std::max(anchor_, caret_)};
+}
+
+QString ResultLabel::selectedText() const {
+  const auto [from, to] = painted_selection();
+  return text_.mid(from, to - from);
+}
+
+void ResultLabel::setSelection(int start, int length) { select(start, start + length); }
+
+void ResultLabel::select(int anchor, int caret) {
+  anchor = std::clamp(anchor, 0, int(text_.size()));
+  caret = std::clamp(caret, 0, int(text_.size()));
+  const auto selected_before = painted_selection();
+  const int caret_before = caret_;
+  anchor_ = anchor;
+  caret_ = caret;
+  update();
+  // Screen readers hear of the caret and of the selection as of a text box's.
+  const auto [from, to] = painted_selection();
+  const bool was_empty = selected_before.first == selected_before.second;
+  if ((from != to || !was_empty) && std::pair(from, to) != selected_before) {
+    QAccessibleTextSelectionEvent event(this, from, to);
+    event.setCursorPosition(caret_);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (caret_ != caret_before) {
+    QAccessibleTextCursorEvent event(this, caret_);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void ResultLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect box = contentsRect();
-  const LaidOutText laid_out = keep_tags_whole(text());
-  QTextLayout layout(laid_out.text, font());
-  lay_out(layout, box.width());
-  const qreal step = pitch(layout.lineCount());
-  const int selected_from = hasSelectedText() ? laid_out.at[selectionStart()] : 0;
-  const int selected_to =
-      hasSelectedText() ? laid_out.at[selectionStart() + selectedText().size()] : 0;
+  const detail::ResultLayout& laid_out = layout();
+  const auto [selected_from, selected_to] = painted_selection();
   painter.setClipRect(box);
-  for (int i = 0; i < layout.lineCount(); ++i) {
-    const QTextLine line = layout.lineAt(i);
-    const QPointF place(box.left(), box.top() + i * step);
+  for (int i = 0; i < laid_out.lines.lineCount(); ++i) {
+    const QTextLine line = laid_out.lines.lineAt(i);
     painter.setPen(palette().color(QPalette::WindowText));
-    line.draw(&painter, place);
+    line.draw(&painter, box.topLeft());
     // The selected part of the line again, in the selection's colours.
-    const int from = std::max(selected_from, line.textStart());
-    const int to = std::min(selected_to, line.textStart() + line.textLength());
+    const int from = std::max(selected_from, laid_out.offset_of(line.textStart()));
+    const int to = std::min(selected_to, laid_out.offset_of(line.textStart() + line.textLength()));
     if (from >= to) continue;
-    const qreal left = line.cursorToX(from), right = line.cursorToX(to);
-    const QRectF marked(place.x() + std::min(left, right), place.y(), std::abs(right - left),
-                        line.height());
+    const QRectF marked = laid_out.span(line, from, to).translated(box.topLeft());
     painter.save();
     painter.setClipRect(marked.intersected(box));
     painter.fillRect(marked, palette().color(QPalette::Highlight));
     painter.setPen(palette().color(QPalette::HighlightedText));
-    line.draw(&painter, place);
+    line.draw(&painter, box.topLeft());
     painter.restore();
   }
-  if (hasFocus()) {  // a dotted frame, as the buttons have
-    painter.setClipping(false);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!hasFocus()) return;
+  if (!text_.isEmpty()) {  // the caret, as high as a line is drawn
+    const QTextLine line = laid_out.line_of(caret_);
+    const QPointF top = box.topLeft() + QPointF(line.cursorToX(laid_out.at[caret_]), line.y());
+    painter.fillRect(QRectF(top, QSizeF(1, std::min(line.height(), laid_out.pitch))),
+                     palette().color(QPalette::WindowText));
   }
+  // A dotted frame, as the buttons have.
+  painter.setClipping(false);
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ResultLabel::show_answer(const QString& answer, const QString& details) {
-  const QString before = text();
-  setText(answer);
-  // The keyboard selects from the start of each new answer (Qt's label places no caret of its
-  // own until it is first clicked).
-  setSelection(0, 0);
+  const QString before = text_;
+  text_ = answer;
+  // Each answer is read from its start.
+  anchor_ = caret_ = 0;
+  forget_layout();
   setToolTip(details);
   setAccessibleDescription(details);
   announce_text_change(this, before, answer);
 }
 
-void ResultLabel::clear_answer() {
-  const QString before = text();
-  clear();
-  setToolTip({});
-  setAccessibleDescription({});
-  announce_text_change(this, before, {});
-}
+void ResultLabel::clear_answer() { show_answer({}, {}); }
 
 QMenu* ResultLabel::create_context_menu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   QAction* copy = menu->addAction(QStringLiteral("复制"));
   copy->setObjectName(QStringLiteral("copy"));
-  copy->setEnabled(!text().isEmpty());
+  copy->setEnabled(!text_.isEmpty());
   connect(copy, &QAction::triggered, this,
           [this] { QGuiApplication::clipboard()->setText(text_to_copy()); });
   if (more_choices_) {
@@ -170,11 +225,81 @@ void ResultLabel::set_more_choices(std::function<void(QMenu*)> more_choices) {
   more_choices_ = std::move(more_choices);
 }
 
-QString ResultLabel::text_to_copy() const { return hasSelectedText() ? selectedText() : text(); }
+QString ResultLabel::text_to_copy() const { return hasSelectedText() ? selectedText() : text_; }
+
+int ResultLabel::caret_after(const QKeyEvent* event) const {
+  enum class To {
+    next_character,
+    previous_character,
+    next_line,
+    previous_line,
+    line_start,
+    line_end,
+    text_start,
+    text_end
+  };
+  struct Move {
+    QKeySequence::StandardKey move, extend;
+    To to;
+  };
+  static constexpr Move kMoves[] = {
+      {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, To::next_character},
+      {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, To::previous_character},
+      {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, To::next_line},
+      {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, To::previous_line},
+      {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, To::line_start},
+      {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, To::line_end},
+      {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, To::text_start},
+      {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, To::text_end},
+  };
+  const auto move = std::find_if(std::begin(kMoves), std::end(kMoves), [&](const Move& m) {
+    return event->matches(m.move) || event->matches(m.extend);
+  });
+  if (move == std::end(kMoves) || text_.isEmpty()) return -1;
+
+  const detail::ResultLayout& laid_out = layout();
+  const QTextLine line = laid_out.line_of(caret_);
+  // Up and Down keep to the caret's distance from the left, as far as the other line reaches.
+  const auto on_line = [&](int number) {
+    if (number < 0 || number >= laid_out.lines.lineCount()) return caret_;
+    return laid_out.offset_of(
+        laid_out.lines.lineAt(number).xToCursor(line.cursorToX(laid_out.at[caret_])));
+  };
+  const auto character = [&](int by) {
+    int offset = std::clamp(caret_ + by, 0, int(text_.size()));
+    // never between the halves of a character outside the Basic Multilingual Plane
+    if (offset > 0 && offset < text_.size() && text_[offset].isLowSurrogate()) offset += by;
+    return offset;
+  };
+  switch (move->to) {
+    case To::next_character:
+      return character(1);
+    case To::previous_character:
+      return character(-1);
+    case To::next_line:
+      return on_line(line.lineNumber() + 1);
+    case To::previous_line:
+      return on_line(line.lineNumber() - 1);
+    case To::line_start:
+      return laid_out.offset_of(line.textStart());
+    case To::line_end:
+      return laid_out.offset_of(line.textStart() + line.textLength());
+    case To::text_start:
+      return 0;
+    case To::text_end:
+      return int(text_.size());
+  }
+  return -1;
+}
 
 void ResultLabel::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy) && !text().isEmpty()) {
+  if (event->matches(QKeySequence::Copy) && !text_.isEmpty()) {
     QGuiApplication::clipboard()->setText(text_to_copy());
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::SelectAll)) {
+    select(0, int(text_.size()));
     event->accept();
     return;
   }
@@ -185,7 +310,24 @@ void ResultLabel::keyPressEvent(QKeyEvent* event) {
     contextMenuEvent(&request);
     return;
   }
-  QLabel::keyPressEvent(event);
+  const int caret = caret_after(event);
+  if (caret < 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  select(event->modifiers() & Qt::ShiftModifier ? anchor_ : caret, caret);
+  event->accept();
+}
+
+void ResultLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const int caret = layout().offset_at(event->position() - contentsRect().topLeft());
+  select(event->modifiers() & Qt::ShiftModifier ? anchor_ : caret, caret);
+}
+
+void ResultLabel::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+  select(anchor_, layout().offset_at(event->position() - contentsRect().topLeft()));
 }
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {

@@ -16,6 +16,7 @@
 #include "ui/instructions_window.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/result_label.h"
 
 using namespace qingwu;
 using namespace qingwu::ui;
@@ -68,7 +69,7 @@ class StressTest : public QObject {
     MainWindow window([&now] { return now; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* result = window.findChild<QLabel*>(QStringLiteral("Label10"));
+    auto* result = window.findChild<ResultLabel*>(QStringLiteral("Label10"));
     const char* boxes[] = {"Text2", "Text4", "Text5", "Text6", "Text7"};
     const QString typed_pool = QStringLiteral("0123456789.-+ 　０９．王小明李娜张伟爨張abc");
     const QString paired = QString::fromUcs4(U"\U00020000\U0002A6A5");
