@@ -19,6 +19,8 @@ from check_accessibility import (EXPECTED, Failure, controls, expect_focus, fill
 # The stroke sum of 王小明 (4 + 3 + 8), as the description of the result tells it.
 STROKES = "15画"
 INSTRUCTIONS = "《青梧卦历》使用说明"
+# What Orca adds after newly selected text, in the program's language.
+SELECTED = "已选中"
 NOTE_ONE = "1、本程序预测本年、本月、本日、本时运势"
 # Flat review, in Orca's desktop keys with the keypad's Num Lock off: Orca+KP_Home goes to the
 # top of the window, KP_Page_Up to the next line, KP_Up says the current one. Insert is the Orca
@@ -131,6 +133,21 @@ def main():
     orca.wait_to_say("the reading's first line in review", mark, EXPECTED[:5], 10)
     time.sleep(1)
     orca.show("reviewing the current line from the result (KP_Up)", mark)
+
+    # A selection by keyboard: each Shift+Right selects the next character, and Orca says it.
+    for i in range(2):
+        mark = len(orca.utterances())
+        xdotool("key", "shift+Right")
+        orca.wait_to_say(f"'{EXPECTED[i]}' selected", mark, EXPECTED[i], 10)
+        orca.wait_to_say(f"that '{EXPECTED[i]}' is selected", mark, SELECTED, 10)
+        time.sleep(1)
+        orca.show(f"Shift+Right on the result ({i + 1})", mark)
+    # Right without Shift: the selection goes, and the caret is on the fourth character.
+    mark = len(orca.utterances())
+    xdotool("key", "Right")
+    orca.wait_to_say(f"the character at the caret ('{EXPECTED[3]}')", mark, EXPECTED[3], 10)
+    time.sleep(1)
+    orca.show("Right on the result", mark)
 
     xdotool("key", "shift+Tab")
     expect_focus(app, "使用说明")
