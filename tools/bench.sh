@@ -16,7 +16,7 @@ if [ "${1:-}" = windows ]; then
   wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
   export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   check=bench
-  . tools/x_session.sh
+  . tools/checks/x_session.sh
   trap '"$wineserver" -k 2>/dev/null; kill "${xvfb_pid:-}" 2>/dev/null; rm -rf "$tmp"' EXIT
   start_xvfb
   "$wine" wineboot -i >/dev/null 2>&1

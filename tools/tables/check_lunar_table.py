@@ -10,7 +10,7 @@ month and bears the number of the month before it. China's civil time is Beijing
 Every month of the table must begin on the day of its new moon and bear the number and leap mark
 the rules give it. Months whose first day the sky cannot settle are listed below with the reason;
 any other difference fails. Run it with Debian's own interpreter, which sees python3-ephem:
-    /usr/bin/python3 tools/check_lunar_table.py [engine/lunar_table.h]
+    /usr/bin/python3 tools/tables/check_lunar_table.py [engine/lunar_table.h]
 """
 import bisect
 import datetime
@@ -169,7 +169,7 @@ def read_table(path):
 
 def main():
     path = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
-                        pathlib.Path(__file__).resolve().parent.parent / "engine/lunar_table.h")
+                        pathlib.Path(__file__).resolve().parents[2] / "engine/lunar_table.h")
     table, in_doubt = read_table(path)
     count = len(table)
     moons, terms = new_moons(), principal_terms()

@@ -8,7 +8,7 @@
 # lists others). QINGWU_SCREENSHOTS=DIR keeps pictures of the screen. Every wait is bounded;
 # everything started here is stopped.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tools/setup.sh windows
 
 title=青梧卦历
@@ -60,12 +60,12 @@ exe=$(tail -n 1 "$work/windows.log")
 
 echo "== what the program file says"
 # Debian's own interpreter, which sees python3-pefile.
-/usr/bin/python3 tools/check_windows_exe.py "$exe" ui/assets/icons/qingwu-guali.ico
+/usr/bin/python3 tools/checks/check_windows_exe.py "$exe" ui/assets/icons/qingwu-guali.ico
 echo "objdump -p: $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr '\n' ' ')"
 
 echo "== on Xvfb"
 tmp=$work check=check_windows
-. tools/x_session.sh
+. tools/checks/x_session.sh
 # Room for the main window at twice its size.
 start_xvfb 1280x1200 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
@@ -89,7 +89,7 @@ if [ ! -x "$linux_program" ]; then
 fi
 # Reads the message boxes' text under wine: the box's static controls, as Windows holds them.
 x86_64-w64-mingw32-g++-posix -std=c++20 -municode -O2 -static -o "$work/message_box_text.exe" \
-  tools/message_box_text.cpp
+  tools/checks/message_box_text.cpp
 
 # The window of that title, once it shows; its id, or nothing after 60 s.
 find_window() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }

@@ -5,7 +5,7 @@
 # this script started or installed is stopped or removed on exit. Needs root (or sudo) and the
 # packages of `tools/setup.sh ci`. Run from the repository root.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 SECONDS=0
 
@@ -101,7 +101,7 @@ sed -n 's/^Exec=/  /p' "$desktop"
 
 echo "== under Xvfb"
 tmp=$work check=check_deb
-. tools/x_session.sh
+. tools/checks/x_session.sh
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 pids+=("$xvfb_pid")
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Listens to the program through a real screen reader: Orca, speaking through speech-dispatcher
 # into a file instead of a sound card, beside the real program under Xvfb with a session bus and
-# an AT-SPI bus of its own, at a fixed moment in 2009. tools/check_speech.py types the entries with
+# an AT-SPI bus of its own, at a fixed moment in 2009. tools/checks/check_speech.py types the entries with
 # the keyboard, presses 本日运势, moves on to the result and opens the instructions, then
 # changes the edition from the result's menu (to 2026 by the dialog of another year, and back to
 # 2009), and requires what Orca says (its debug file has every utterance). Run from the
@@ -10,7 +10,7 @@
 # them). With QINGWU_SPEECH_LOGS set to a folder, the logs, Orca's debug file and what
 # speech-dispatcher was given are kept there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 # The whole check, cleanup and one more try included, ends within this bound whatever hangs.
 if [ -z "${QINGWU_SPEECH_BOUNDED:-}" ]; then
@@ -74,7 +74,7 @@ trap cleanup EXIT
 trap 'exit 124' TERM INT HUP
 
 check=check_speech
-. tools/x_session.sh
+. tools/checks/x_session.sh
 
 # One run of everything, in a fresh scratch folder.
 listen() {
@@ -133,7 +133,7 @@ CONF
     setsid faketime '2009-06-10 14:05:00' "$program" >"$tmp/program.log" 2>&1 &
   program_pid=$!
 
-  /usr/bin/python3 tools/check_speech.py --orca-debug "$tmp/orca.debug" \
+  /usr/bin/python3 tools/checks/check_speech.py --orca-debug "$tmp/orca.debug" \
     --spoken "$tmp/spoken.txt" --orca-silent-status "$orca_silent" "$@"
 }
 

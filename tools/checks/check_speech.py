@@ -1,6 +1,6 @@
 """Listens to the running program through Orca, as a blind keyboard user hears it.
 
-Run by tools/check_speech.sh, which starts Orca, speech-dispatcher and the program under Xvfb with
+Run by tools/checks/check_speech.sh, which starts Orca, speech-dispatcher and the program under Xvfb with
 their own buses; run it with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi.
 The keys go in with xdotool; what Orca says is read from its debug file, where every utterance
 stands as "SPEECH OUTPUT: '...'", and the reading must also reach speech-dispatcher. Last, the

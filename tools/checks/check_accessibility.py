@@ -1,6 +1,6 @@
 """Drives the running program as a keyboard user would and checks what AT-SPI tells a screen reader.
 
-Run by tools/check_accessibility.sh, which starts the program under Xvfb with its own buses; run it
+Run by tools/checks/check_accessibility.sh, which starts the program under Xvfb with its own buses; run it
 with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi. Without an option of
 its own it checks the reading of 2009; --today-out, --choose-this-year and --starts-as-2009 are the
 steps of the edition chosen in the window, each with the program started afresh.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the program as a screen-reader user meets it: the real program under Xvfb, with a session
-# bus and an AT-SPI bus of its own, at a fixed moment in 2009; tools/check_accessibility.py types
+# bus and an AT-SPI bus of its own, at a fixed moment in 2009; tools/checks/check_accessibility.py types
 # the entries with the keyboard, presses 本日运势 and reads the reading back through AT-SPI. Then,
 # on the real clock, the edition chosen in the window: started with no option, this year's edition
 # chosen by keyboard from the empty result's menu must give today's reading as --edition current
@@ -10,7 +10,7 @@
 # the menu and of today's reading go there. Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb
 # xauth xdotool faketime (tools/setup.sh ci brings them); pictures also need imagemagick.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 # The whole check, cleanup included, ends within this bound whatever hangs.
 if [ -z "${QINGWU_A11Y_BOUNDED:-}" ]; then
@@ -50,7 +50,7 @@ export XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 check=check_accessibility
-. tools/x_session.sh
+. tools/checks/x_session.sh
 start_xvfb
 start_accessibility_bus
 
@@ -72,18 +72,18 @@ mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache"
 echo "== the reading of 2009"
 # The moment that gives 王小明's day reading its known line.
 start_program faketime '2009-06-10 14:05:00' "$program"
-/usr/bin/python3 tools/check_accessibility.py "$@"
+/usr/bin/python3 tools/checks/check_accessibility.py "$@"
 stop_program
 
 echo "== the edition chosen in the window, on today's clock"
 start_program "$program" --edition current
-/usr/bin/python3 tools/check_accessibility.py --today-out "$tmp/today.json"
+/usr/bin/python3 tools/checks/check_accessibility.py --today-out "$tmp/today.json"
 stop_program
 start_program "$program"
-/usr/bin/python3 tools/check_accessibility.py --choose-this-year "$tmp/today.json"
+/usr/bin/python3 tools/checks/check_accessibility.py --choose-this-year "$tmp/today.json"
 stop_program
 start_program "$program"
-/usr/bin/python3 tools/check_accessibility.py --starts-as-2009
+/usr/bin/python3 tools/checks/check_accessibility.py --starts-as-2009
 stop_program
 # Fonts may leave a cache; settings or data would be the choice kept.
 kept=$(find "$tmp/home" "$tmp/config" "$tmp/data" -mindepth 1 -not -type d)
