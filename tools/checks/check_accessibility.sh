@@ -10,47 +10,31 @@
 # the menu and of today's reading go there. Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb
 # xauth xdotool faketime (tools/setup.sh ci brings them); pictures also need imagemagick.
 set -euo pipefail
+check=check_accessibility
+# shellcheck source=tools/checks/x_session.sh
+. "$(dirname "$0")/x_session.sh"
+# The whole check, cleanup included, ends within this bound whatever hangs.
+bound_to 180 "$@"
 cd "$(dirname "$0")/../.."
 
-# The whole check, cleanup included, ends within this bound whatever hangs.
-if [ -z "${QINGWU_A11Y_BOUNDED:-}" ]; then
-  QINGWU_A11Y_BOUNDED=1 exec timeout -k 10 180 "$0" "$@"
-fi
-
 program=build/ui/qingwu-guali
-[ -x "$program" ] || { echo "check_accessibility: build $program first" >&2; exit 1; }
+[ -x "$program" ] || fail "build $program first"
 
 tmp=$(mktemp -d)
-xvfb_pid="" bus_pid="" launcher_pid="" program_pid=""
+program_pid=""
 cleanup() {
-  local status=$?
-  set +e
-  trap - EXIT TERM INT HUP
-  trap '' PIPE  # a reader that went away must not stop the cleanup
   # The program runs in a session of its own, so faketime goes with it; the AT-SPI bus goes with
   # its launcher and the registry daemon with that bus.
-  [ -n "$program_pid" ] && kill -- "-$program_pid" 2>/dev/null
-  for pid in $launcher_pid $bus_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  for _ in $(seq 50); do [ -z "$(jobs -pr)" ] && break; sleep 0.1; done
-  [ -n "$program_pid" ] && kill -9 -- "-$program_pid" 2>/dev/null
-  for pid in $(jobs -pr); do kill -9 "$pid" 2>/dev/null; done
-  if [ "$status" -ne 0 ]; then
-    for log in program launcher bus xvfb; do
-      [ -s "$tmp/$log.log" ] && { echo "--- $log output"; tail -n 20 "$tmp/$log.log"; } >&2
-    done
-  fi
+  stop_processes ${program_pid:+"-$program_pid"}
+  [ "$1" -eq 0 ] || show_logs program launcher bus xvfb
   rm -rf "$tmp"
-  exit "$status"
 }
-trap cleanup EXIT
-trap 'exit 124' TERM INT HUP
+on_exit cleanup
 
 # Sockets and the a11y bus address stay in the scratch folder, away from any desktop running here.
 export XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-check=check_accessibility
-. tools/checks/x_session.sh
 start_xvfb
 start_accessibility_bus
 
