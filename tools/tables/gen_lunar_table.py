@@ -4,7 +4,8 @@
 For Gregorian year Y the row holds 正月初一 of the lunar year that begins in Y, the lengths of the
 lunar months from there up to the first month that begins after 31 December Y, which of them is
 the leap month, and the stem-branch name of that lunar year. Source: Debian's python3-lunardate,
-with the corrections below, which tools/tables/check_lunar_table.py confirms against the computed sky.
+with the corrections of lunar_exceptions.py, which check_lunar_table.py confirms against the
+computed sky.
 Run it with Debian's own interpreter, which sees Debian's python3-* packages:
     /usr/bin/python3 tools/tables/gen_lunar_table.py > engine/lunar_table.h
 """
@@ -13,35 +14,13 @@ import sys
 
 import lunardate
 
+from lunar_exceptions import CORRECTED, IN_DOUBT
+
 PACKAGE = "python3-lunardate"
 PINNED_VERSION = "0.2.0-4"
 FIRST_YEAR, LAST_YEAR = 1901, 2099
 STEMS = "甲乙丙丁戊己庚辛壬癸"
 BRANCHES = "子丑寅卯辰巳午未申酉戌亥"
-
-# Month starts where lunardate is a day off the rule of today's calendar: the month begins on the
-# day, in China's civil time, of its new moon. Each: lunardate's date, the right date, the new moon
-# as computed (UTC+8), and why lunardate differs.
-CORRECTIONS = [
-    (datetime.date(1933, 7, 22), datetime.date(1933, 7, 23), "1933-07-23 00:03",
-     "六月: lunardate counts Beijing local mean time, which gives 23:48 on the 22nd"),
-    (datetime.date(1954, 11, 26), datetime.date(1954, 11, 25), "1954-11-25 20:30",
-     "十一月: a plain error of lunardate's table"),
-    (datetime.date(1956, 12, 3), datetime.date(1956, 12, 2), "1956-12-02 16:12",
-     "十一月: an error of lunardate's table, mended upstream after Debian's 0.2.0"),
-    (datetime.date(1978, 9, 2), datetime.date(1978, 9, 3), "1978-09-03 00:09",
-     "八月: lunardate counts Beijing local mean time, which gives 23:54 on the 2nd"),
-    (datetime.date(2057, 9, 28), datetime.date(2057, 9, 29), "2057-09-29 00:00:25 to 00:00:37",
-     "九月: for ΔT of 77 to 88 s; the 28th only if ΔT exceeds 113 s, so a day in doubt"),
-]
-
-# First days that hang on ΔT, the unknown future lag of the Earth's rotation: their new moons fall
-# within minutes of midnight, and other calendars may put them a day apart.
-FIRST_DAYS_IN_DOUBT = [
-    (datetime.date(2057, 9, 29), "九月: new moon 00:00:25 to 00:00:37 for ΔT of 77 to 88 s"),
-    (datetime.date(2089, 9, 4), "八月: new moon 23:57 to 23:59, after midnight for ΔT below 34 s"),
-    (datetime.date(2097, 8, 7), "七月: new moon before midnight only for ΔT above 177 s"),
-]
 
 
 def installed_version():
@@ -58,10 +37,13 @@ applied_corrections = set()
 
 
 def corrected(start):
-    for source, right, _, _ in CORRECTIONS:
-        if start == source:
-            applied_corrections.add(source)
-            return right
+    """The first day of the month lunardate begins on `start`: lunardate's, unless it is a day off
+    the rule of today's calendar, that the month begins on the day, in China's civil time, of its
+    new moon."""
+    for month in CORRECTED:
+        if start == month.lunardate:
+            applied_corrections.add(start)
+            return month.first_day
     return start
 
 
@@ -93,7 +75,7 @@ def row(year):
     assert 10 <= months_in_year <= 12
     ganzhi = STEMS[(year - 4) % 10] + BRANCHES[(year - 4) % 12]
     day_of_year = first.timetuple().tm_yday
-    mended = [f"{right:%m-%d}" for _, right, _, _ in CORRECTIONS if right in [d for d, _ in starts]]
+    mended = [f"{m.first_day:%m-%d}" for m in CORRECTED if m.first_day in [d for d, _ in starts]]
     note = "".join(f", a month corrected to begin {d}" for d in mended)
     return (f'    {{{year}, {day_of_year:2d}, 0b{long_bits:0{len(lengths)}b}, {leaps[0] if leaps else 0:2d}, '
             f'{months_in_year:2d}, u"{ganzhi}"}},  // 正月初一 {first:%m-%d}{note}')
@@ -132,7 +114,7 @@ def main():
     ]
     out += [row(year) for year in range(FIRST_YEAR, LAST_YEAR + 1)]
     # A correction that no longer meets its date would otherwise drop out unnoticed.
-    unused = [str(source) for source, *_ in CORRECTIONS if source not in applied_corrections]
+    unused = [str(m.lunardate) for m in CORRECTED if m.lunardate not in applied_corrections]
     if unused:
         sys.exit(f"corrections not applied: {', '.join(unused)}")
     out += [
@@ -147,9 +129,10 @@ def main():
         "  int day;",
         "};",
         "",
-        f"inline constexpr std::array<FirstDay, {len(FIRST_DAYS_IN_DOUBT)}> kFirstDaysInDoubt = {{{{",
+        f"inline constexpr std::array<FirstDay, {len(IN_DOUBT)}> kFirstDaysInDoubt = {{{{",
     ]
-    out += [f"    {{{d.year}, {d.month}, {d.day}}},  // {why}" for d, why in FIRST_DAYS_IN_DOUBT]
+    out += [f"    {{{m.first_day.year}, {m.first_day.month}, {m.first_day.day}}},  "
+            f"// {m.name}: new moon {m.new_moon}" for m in IN_DOUBT]
     out += ["}};", "", "}  // namespace qingwu::detail", ""]
     sys.stdout.write("\n".join(out))
 
