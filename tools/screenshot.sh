@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's picture, docs/screenshot.png (or the file given): the window under Xvfb at
 # 10 June 2009 14:05 with 王小明's reading of the day and, over it, the tooltip that tells how it was
-# cast. The run is tools/checks/check_accessibility.sh's, which types the entries and presses 本日运势, with
-# the pointer then resting on the result. Rerun it after a build in build/ when the window changes.
+# cast. The run is tools/checks/check_accessibility.sh's, which types the entries and presses
+# 本日运势, with the pointer then resting on the result. Rerun it after a build in build/ when the
+# window changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh screenshot

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Listens to the program through a real screen reader: Orca, speaking through speech-dispatcher
 # into a file instead of a sound card, beside the real program under Xvfb with a session bus and
-# an AT-SPI bus of its own, at a fixed moment in 2009. tools/checks/check_speech.py types the entries with
+# an AT-SPI bus of its own, at a fixed moment in 2009. check_speech.py types the entries with
 # the keyboard, presses 本日运势, moves on to the result and opens the instructions, then
 # changes the edition from the result's menu (to 2026 by the dialog of another year, and back to
 # 2009), and requires what Orca says (its debug file has every utterance). Run from the
