@@ -185,7 +185,8 @@ std::u16string_view line_name(GuaCode code);
 
 // --- What a plum-blossom reader looks for beside the reading -------------------------------------
 
-// 爻辞: the classical statement of the code's moving line, "比之无首，凶。" for 686 (比, 上六).
+// 爻辞: the classical statement of the code's moving line, "比之无首，凶。" for 686 (比, 上六);
+// the reading shown as the answer is yaoci's modern sense of the line instead.
 std::u16string_view line_statement(GuaCode code);
 
 // 变卦: the hexagram that the moving line, turned into its opposite, gives.
@@ -235,7 +236,7 @@ struct SumTerms {
 // What a forecast shows and, for a reading, how it was cast.
 struct Casting {
   Outcome outcome = Outcome::check_failed;
-  std::u16string_view text;  // a reading, an entry-check message or the coverage message
+  std::u16string_view text;  // a reading (yaoci), an entry-check message or the coverage message
   std::int64_t strokes = 0;  // the name's stroke sum
   LunarDay lunar;            // the present date's lunar day (month, day and double-hour)
   int double_hour = 0;       // 1..12, for the double-hour forecast
@@ -246,7 +247,7 @@ struct Casting {
   std::int64_t added = 0;    // added to it for the lower trigram and the moving line
   GuaCode code;
   // For a reading, what a plum-blossom reader looks for beside it; nothing otherwise.
-  std::u16string_view statement;      // 爻辞 of the moving line
+  std::u16string_view statement;      // the moving line's classical 爻辞 (line_statement)
   const Hexagram* changed = nullptr;  // 变卦
   const Hexagram* nuclear = nullptr;  // 互卦
   TiYong ti_yong;

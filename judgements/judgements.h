@@ -5,8 +5,9 @@
 
 namespace qingwu {
 
-// 爻辞: the reading whose key equals the code (100 × upper + 10 × lower + line), or the empty text
-// when no reading has that key.
+// The line's reading, its short sense in modern Chinese ending in its grade tag (【吉】 … 【凶】),
+// by the code (100 × upper + 10 × lower + line), or the empty text when no reading has that key.
+// Not the classical 爻辞: line_statement in engine/engine.h gives that.
 std::u16string_view yaoci(int code) noexcept;
 
 }  // namespace qingwu

@@ -12,12 +12,11 @@ runs=${RUNS:-40}
 if [ "${1:-}" = windows ]; then
   tools/windows.sh bench >/dev/null
   tmp=$(mktemp -d)
-  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-  export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   check=bench
-  . tools/x_session.sh
-  trap '"$wineserver" -k 2>/dev/null; kill "${xvfb_pid:-}" 2>/dev/null; rm -rf "$tmp"' EXIT
+  # shellcheck source=tools/checks/x_session.sh
+  . tools/checks/x_session.sh
+  use_wine "$tmp/wine"
+  trap '"$wineserver" -k 2>/dev/null; stop_processes; rm -rf "$tmp"' EXIT
   start_xvfb
   "$wine" wineboot -i >/dev/null 2>&1
   # No window manager runs on Xvfb: without this, wine waits for one for about two seconds at the

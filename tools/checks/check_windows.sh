@@ -8,7 +8,10 @@
 # lists others). QINGWU_SCREENSHOTS=DIR keeps pictures of the screen. Every wait is bounded;
 # everything started here is stopped.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
+check=check_windows
+# shellcheck source=tools/checks/x_session.sh
+. tools/checks/x_session.sh
 tools/setup.sh windows
 
 title=青梧卦历
@@ -17,18 +20,12 @@ linux_program=build/ui/qingwu-guali
 
 work=$(mktemp -d)
 pids=() # processes started here
-xvfb_pid=""
 cleanup() {
-  set +e
   [ -z "${WINEPREFIX:-}" ] || timeout 20 "$wineserver" -k 2>/dev/null
-  for pid in "${pids[@]}" $xvfb_pid; do kill -- "$pid" 2>/dev/null; done
+  stop_processes "${pids[@]}"
   rm -rf "$work"
 }
-trap cleanup EXIT
-fail() {
-  echo "check_windows: $*" >&2
-  exit 1
-}
+on_exit cleanup
 
 # Waits up to $2 seconds for the process $1 to end and sets rc to its exit code; fails the check
 # when it is still running then.
@@ -45,11 +42,8 @@ wait_ended() {
   fail "$3 still running after $2 s"
 }
 
-# Debian's wine64 package keeps its programs out of PATH; the wine package would add wrappers.
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-# A Windows of our own for this run; no installer for .NET or the HTML engine is asked for.
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A Windows of our own for this run.
+use_wine "$work/wine"
 unset DISPLAY
 timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
 
@@ -60,12 +54,11 @@ exe=$(tail -n 1 "$work/windows.log")
 
 echo "== what the program file says"
 # Debian's own interpreter, which sees python3-pefile.
-/usr/bin/python3 tools/check_windows_exe.py "$exe" ui/assets/icons/qingwu-guali.ico
+/usr/bin/python3 tools/checks/check_windows_exe.py "$exe" ui/assets/icons/qingwu-guali.ico
 echo "objdump -p: $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr '\n' ' ')"
 
 echo "== on Xvfb"
-tmp=$work check=check_windows
-. tools/x_session.sh
+tmp=$work
 # Room for the main window at twice its size.
 start_xvfb 1280x1200 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
@@ -89,13 +82,8 @@ if [ ! -x "$linux_program" ]; then
 fi
 # Reads the message boxes' text under wine: the box's static controls, as Windows holds them.
 x86_64-w64-mingw32-g++-posix -std=c++20 -municode -O2 -static -o "$work/message_box_text.exe" \
-  tools/message_box_text.cpp
+  tools/checks/message_box_text.cpp
 
-# The window of that title, once it shows; its id, or nothing after 60 s.
-find_window() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
-# The size of a window's X window (its client area: the frame is the window manager's) and place.
-size_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
-place_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
 # A fingerprint of the screen's pixels in a rectangle WxH+X+Y.
 pixels() { timeout 10 import -window root -crop "$1" rgb:- | sha256sum; }
 # Waits until the rectangle $1 looks the same twice, half a second apart: the window has settled.

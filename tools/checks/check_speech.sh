@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Listens to the program through a real screen reader: Orca, speaking through speech-dispatcher
 # into a file instead of a sound card, beside the real program under Xvfb with a session bus and
-# an AT-SPI bus of its own, at a fixed moment in 2009. tools/check_speech.py types the entries with
+# an AT-SPI bus of its own, at a fixed moment in 2009. check_speech.py types the entries with
 # the keyboard, presses 本日运势, moves on to the result and opens the instructions, then
 # changes the edition from the result's menu (to 2026 by the dialog of another year, and back to
 # 2009), and requires what Orca says (its debug file has every utterance). Run from the
@@ -10,27 +10,26 @@
 # them). With QINGWU_SPEECH_LOGS set to a folder, the logs, Orca's debug file and what
 # speech-dispatcher was given are kept there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
+check=check_speech
+# shellcheck source=tools/checks/x_session.sh
+. "$(dirname "$0")/x_session.sh"
 # The whole check, cleanup and one more try included, ends within this bound whatever hangs.
-if [ -z "${QINGWU_SPEECH_BOUNDED:-}" ]; then
-  QINGWU_SPEECH_BOUNDED=1 exec timeout -k 10 300 "$0" "$@"
-fi
+bound_to 300 "$@"
+cd "$(dirname "$0")/../.."
 
 program=build/ui/qingwu-guali
-[ -x "$program" ] || { echo "check_speech: build $program first" >&2; exit 1; }
+[ -x "$program" ] || fail "build $program first"
 
 # Orca will not start beside another Orca of the same user, and stops nobody else's here.
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "check_speech: another Orca of this user is running, and Orca starts only alone" >&2
-  exit 1
+  fail "another Orca of this user is running, and Orca starts only alone"
 fi
 
 # check_speech.py ends with this when Orca said nothing at all after its start: that is Orca's
 # start failing, not the program, and is worth one more try.
 orca_silent=75
 
-tmp="" xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" script_pid="" program_pid=""
+tmp="" speechd_pid="" script_pid="" program_pid=""
 stop_all() {
   local -
   set +e  # whatever has already ended
@@ -39,42 +38,21 @@ stop_all() {
   # id; the AT-SPI bus goes with its launcher and the registry with that bus.
   local orca_pid=""
   [ -n "$tmp" ] && [ -s "$tmp/orca.pid" ] && orca_pid=$(cat "$tmp/orca.pid")
-  [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null
-  for pid in $program_pid $script_pid $speechd_pid; do kill -- "-$pid" 2>/dev/null; done
-  for pid in $launcher_pid $bus_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  for _ in $(seq 50); do
-    [ -z "$(jobs -pr)" ] && { [ -z "$orca_pid" ] || ! kill -0 "$orca_pid" 2>/dev/null; } && break
-    sleep 0.1
-  done
-  [ -n "$orca_pid" ] && kill -9 "$orca_pid" 2>/dev/null
-  for pid in $program_pid $script_pid $speechd_pid; do kill -9 -- "-$pid" 2>/dev/null; done
-  for pid in $(jobs -pr); do kill -9 "$pid" 2>/dev/null; done
+  stop_processes ${orca_pid:+"$orca_pid"} ${program_pid:+"-$program_pid"} ${script_pid:+"-$script_pid"} \
+    ${speechd_pid:+"-$speechd_pid"}
   wait 2>/dev/null
-  xvfb_pid="" bus_pid="" launcher_pid="" speechd_pid="" script_pid="" program_pid=""
+  speechd_pid="" script_pid="" program_pid=""
 }
 cleanup() {
-  local status=$?
-  set +e
-  trap - EXIT TERM INT HUP
-  trap '' PIPE  # a reader that went away must not stop the cleanup
   stop_all
-  if [ "$status" -ne 0 ] && [ -n "$tmp" ]; then
-    for log in program orca speechd launcher bus xvfb; do
-      [ -s "$tmp/$log.log" ] && { echo "--- $log output"; tail -n 20 "$tmp/$log.log"; } >&2
-    done
-  fi
+  [ "$1" -eq 0 ] || [ -z "$tmp" ] || show_logs program orca speechd launcher bus xvfb
   if [ -n "$tmp" ] && [ -n "${QINGWU_SPEECH_LOGS:-}" ]; then
     mkdir -p "$QINGWU_SPEECH_LOGS" && cp "$tmp"/*.log "$tmp"/orca.debug "$tmp"/spoken.txt \
       "$QINGWU_SPEECH_LOGS" 2>/dev/null
   fi
   [ -n "$tmp" ] && rm -rf "$tmp"
-  exit "$status"
 }
-trap cleanup EXIT
-trap 'exit 124' TERM INT HUP
-
-check=check_speech
-. tools/x_session.sh
+on_exit cleanup
 
 # One run of everything, in a fresh scratch folder.
 listen() {
@@ -133,7 +111,7 @@ CONF
     setsid faketime '2009-06-10 14:05:00' "$program" >"$tmp/program.log" 2>&1 &
   program_pid=$!
 
-  /usr/bin/python3 tools/check_speech.py --orca-debug "$tmp/orca.debug" \
+  /usr/bin/python3 tools/checks/check_speech.py --orca-debug "$tmp/orca.debug" \
     --spoken "$tmp/spoken.txt" --orca-silent-status "$orca_silent" "$@"
 }
 

@@ -8,9 +8,10 @@ month and bears the number of the month before it. China's civil time is Beijing
 (UTC+7:45:40) before 1929 and UTC+8 from 1929.
 
 Every month of the table must begin on the day of its new moon and bear the number and leap mark
-the rules give it. Months whose first day the sky cannot settle are listed below with the reason;
-any other difference fails. Run it with Debian's own interpreter, which sees python3-ephem:
-    /usr/bin/python3 tools/check_lunar_table.py [engine/lunar_table.h]
+the rules give it. Months whose first day the sky cannot settle are listed with the reason in
+lunar_exceptions.py, as are the months the table mends; any other difference fails. Run it with
+Debian's own interpreter, which sees python3-ephem:
+    /usr/bin/python3 tools/tables/check_lunar_table.py [engine/lunar_table.h]
 """
 import bisect
 import datetime
@@ -21,6 +22,8 @@ import sys
 
 import ephem
 
+from lunar_exceptions import CORRECTED, DELTA_T, LEFT_OPEN
+
 LOCAL_MEAN_TIME = datetime.timedelta(hours=7, minutes=45, seconds=40)
 STANDARD_TIME = datetime.timedelta(hours=8)
 STANDARD_TIME_FROM = datetime.datetime(1928, 12, 31, 16)  # 1929-01-01 00:00 UTC+8, in UT
@@ -30,23 +33,6 @@ FIRST_EDITION, LAST_EDITION = 1901, 2099  # the table's rows, one a year
 # A new moon or principal term this close to midnight is left to the list below: the moon's
 # computed place is good to seconds, but the future ΔT is not.
 MARGIN = datetime.timedelta(minutes=2)
-
-# Months left open: the midnight their new moon lies next to (a month that begins on that day or on
-# the day before passes), the month, why the sky does not settle it, and whether it is ΔT, the
-# unknown future lag of the Earth's rotation, that decides. The ΔT ones are the table's
-# kFirstDaysInDoubt, of which the program warns.
-UNDECIDED = [
-    (datetime.date(1906, 4, 24), "四月",
-     "the calendar in force that year began it on the 24th, though by Beijing local mean time "
-     "the new moon fell at 23:52 on the 23rd", False),
-    (datetime.date(2057, 9, 29), "九月",
-     "the 29th for ΔT below 113 s, as today's trend (77 to 88 s) has it; lunardate has the 28th",
-     True),
-    (datetime.date(2089, 9, 5), "八月", "the 4th unless ΔT falls far below today's", True),
-    (datetime.date(2097, 8, 8), "七月",
-     "the published 7th only for ΔT above 177 s; at today's trend the new moon falls at 00:01 on "
-     "the 8th", True),
-]
 
 NUMBERS = ["正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"]
 
@@ -169,7 +155,7 @@ def read_table(path):
 
 def main():
     path = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
-                        pathlib.Path(__file__).resolve().parent.parent / "engine/lunar_table.h")
+                        pathlib.Path(__file__).resolve().parents[2] / "engine/lunar_table.h")
     table, in_doubt = read_table(path)
     count = len(table)
     moons, terms = new_moons(), principal_terms()
@@ -179,7 +165,25 @@ def main():
     if first < min(sky) or last > max(sky):
         sys.exit(f"the sky was computed for too short a span: {min(sky)} to {max(sky)}")
 
-    undecided = {midnight: rest for midnight, *rest in UNDECIDED}
+    for month in CORRECTED:
+        if month.first_day not in table or name(*table[month.first_day]) != month.name:
+            problems.append(f"the table does not begin {month.name} on {month.first_day}, where it "
+                            f"mends lunardate's {month.lunardate}")
+
+    # The midnight each open month's new moon lies next to: that of the first day the table gives
+    # it, or of the day after.
+    undecided = {}
+    for month in LEFT_OPEN:
+        for midnight in (month.first_day, month.first_day + datetime.timedelta(days=1)):
+            at = datetime.datetime.combine(midnight, datetime.time())
+            moon = next((m for m in moons if abs(m - at) < datetime.timedelta(minutes=10)), None)
+            if moon:
+                undecided[midnight] = month, moon
+                break
+        else:
+            problems.append(f"the open month {month.first_day.year} {month.name} no longer fits: "
+                            f"no new moon within 10 minutes of the midnights of {month.first_day} "
+                            f"and the day after")
     for moment in moons:
         midnight = near_midnight(moment)
         if midnight and first <= midnight <= last and midnight not in undecided:
@@ -187,18 +191,18 @@ def main():
                             f"{MARGIN.seconds // 60} minutes of midnight and is not left open")
 
     left_open, doubt_in_table = [], set()
-    for midnight, (month, why, by_delta_t) in undecided.items():
+    for midnight, (month, moon) in undecided.items():
         candidates = [midnight - datetime.timedelta(days=1), midnight]
         at = datetime.datetime.combine(midnight, datetime.time())
-        moon = next((m for m in moons if abs(m - at) < datetime.timedelta(minutes=10)), None)
-        in_table = [d for d in candidates if d in table and name(*table[d]) == month]
-        in_sky = [d for d in candidates if d in sky and name(*sky[d]) == month]
-        if moon is None or len(in_table) != 1 or len(in_sky) != 1:
-            problems.append(f"the open month {midnight.year} {month} no longer fits: "
+        in_table = [d for d in candidates if d in table and name(*table[d]) == month.name]
+        in_sky = [d for d in candidates if d in sky and name(*sky[d]) == month.name]
+        if in_table != [month.first_day] or len(in_sky) != 1:
+            problems.append(f"the open month {midnight.year} {month.name} no longer fits: "
                             f"new moon {moon}, table {in_table}, sky {in_sky}")
             continue
         table.pop(in_table[0])
         sky.pop(in_sky[0])
+        by_delta_t = month.left_open == DELTA_T
         if by_delta_t:
             doubt_in_table.add(in_table[0])
         seen = f"table {in_table[0]:%m-%d}; ephem {moon:%m-%d %H:%M:%S}"
@@ -207,7 +211,7 @@ def main():
             delta_t = ephem.delta_t(ephem.Date(moon - STANDARD_TIME))
             seen += (f" with its ΔT of {delta_t:.0f} s, before midnight for ΔT above "
                      f"{delta_t + (moon - at).total_seconds():.0f} s")
-        left_open.append(f"  {midnight.year} {month}: {seen}; {why}")
+        left_open.append(f"  {midnight.year} {month.name}: {seen}; {month.why}")
     if doubt_in_table != in_doubt:
         problems.append(f"kFirstDaysInDoubt holds {sorted(map(str, in_doubt))}, the months left "
                         f"open for ΔT begin {sorted(map(str, doubt_in_table))}")

@@ -1,4 +1,4 @@
-// A helper of tools/check_windows.sh, built for Windows and run under wine: waits up to 30 s for a
+// A helper of check_windows.sh, built for Windows and run under wine: waits up to 30 s for a
 // message box with the title given, then prints the text of its static controls in UTF-8, one
 // control a line, and ends with 0; 1 when no such box showed.
 #include <windows.h>

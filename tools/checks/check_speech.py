@@ -1,7 +1,7 @@
 """Listens to the running program through Orca, as a blind keyboard user hears it.
 
-Run by tools/check_speech.sh, which starts Orca, speech-dispatcher and the program under Xvfb with
-their own buses; run it with Debian's /usr/bin/python3, the interpreter that sees python3-pyatspi.
+Run by tools/checks/check_speech.sh, which starts Orca, speech-dispatcher and the program under
+Xvfb with their own buses; run it with Debian's /usr/bin/python3, which sees python3-pyatspi.
 The keys go in with xdotool; what Orca says is read from its debug file, where every utterance
 stands as "SPEECH OUTPUT: '...'", and the reading must also reach speech-dispatcher. Last, the
 edition is changed from the result's menu, and Orca must say which edition is now in use.
@@ -13,8 +13,8 @@ import time
 
 import pyatspi
 
-from check_accessibility import (EXPECTED, Failure, controls, expect_focus, fill_in, find_app,
-                                 give_keyboard, result_label, wait_for, xdotool, APP_NAME, THEN_TO)
+from atspi_driver import (APP_NAME, EXPECTED, THEN_TO, Failure, controls, expect_focus, fill_in,
+                          find_app, give_keyboard, result_label, wait_for, xdotool)
 
 # The stroke sum of 王小明 (4 + 3 + 8), as the description of the result tells it.
 STROKES = "15画"

@@ -5,7 +5,10 @@
 # this script started or installed is stopped or removed on exit. Needs root (or sudo) and the
 # packages of `tools/setup.sh ci`. Run from the repository root.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
+check=check_deb
+# shellcheck source=tools/checks/x_session.sh
+. tools/checks/x_session.sh
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 SECONDS=0
 
@@ -20,17 +23,13 @@ chmod 755 "$work" # apt reads the .deb from here as its own unprivileged user
 pids=()           # processes started here; negative ids are whole process groups
 installed=0       # whether qingwu-guali is installed by this run and not yet purged
 cleanup() {
-  for pid in "${pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
+  stop_processes "${pids[@]}"
   if ((installed)); then
     timeout 600 $sudo dpkg --purge qingwu-guali >/dev/null || echo "check_deb: could not purge qingwu-guali" >&2
   fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "check_deb: $*" >&2
-  exit 1
-}
 
 status=$(dpkg-query -W -f='${db:Status-Abbrev}' qingwu-guali 2>/dev/null || true)
 case "$status" in
@@ -100,22 +99,20 @@ echo "desktop entry, metainfo and icons 16 to 256 in place; Icon $icon and every
 sed -n 's/^Exec=/  /p' "$desktop"
 
 echo "== under Xvfb"
-tmp=$work check=check_deb
-. tools/x_session.sh
+tmp=$work
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-pids+=("$xvfb_pid")
 
 echo "== faketime '2009-06-10 14:05:00' qingwu-guali"
 # In a session of its own, so that faketime and the program it forks stop together.
 setsid faketime '2009-06-10 14:05:00' qingwu-guali >"$work/program.log" 2>&1 &
 group=$!
 pids+=(-"$group")
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
+window=$(find_window "$title" 30) ||
   fail "no window titled $title within 30 s; the program said: $(cat "$work/program.log")"
 program=$(xdotool getwindowpid "$window")
 [ "$(ps -o pgid= -p "$program" | tr -d ' ')" = "$group" ] || fail "window $window is not the program started here"
 grep -q libfaketime "/proc/$program/maps" || fail "the program does not run under faketime"
-echo "window $window of $(readlink "/proc/$program/exe"): \"$(xdotool getwindowname "$window")\", $(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')"
+echo "window $window of $(readlink "/proc/$program/exe"): \"$(xdotool getwindowname "$window")\", $(size_of "$window")"
 kill -TERM -- -"$group"
 for _ in $(seq 100); do
   kill -0 -- -"$group" 2>/dev/null || break
