@@ -31,6 +31,9 @@ EVENTS = (
     "object:property-change:accessible-description",
 )
 INSERTED = "object:text-changed:insert"
+CARET_MOVED = "object:text-caret-moved"
+SELECTION_CHANGED = "object:text-selection-changed"
+SELECTION_EVENTS = (CARET_MOVED, SELECTION_CHANGED)
 
 
 def windows_of(pid):
@@ -147,6 +150,50 @@ def reading_of_2009(args):
     if problems:
         raise Failure("; ".join(problems))
     print("the reading of 2009 passed")
+    keyboard_selection(app, label)
+
+
+def keyboard_selection(app, label):
+    """Tabs on to the result and selects in it with the keyboard: the caret and the selection
+    reach AT-SPI, with the events that a screen reader speaks them from, and Shift+End selects to
+    the end of the line as AT-SPI gives it."""
+    heard = []
+
+    def on_event(event):
+        if event.source == label:
+            heard.append((str(event.type), event.detail1))
+
+    pyatspi.Registry.registerEventListener(on_event, *SELECTION_EVENTS)
+    for _ in range(3):  # 本时运势, 使用说明, the result
+        xdotool("key", "Tab")
+    wait_for("the focus on the result", lambda: has(label, pyatspi.STATE_FOCUSED), 5)
+    text = label.queryText()
+    for _ in range(2):
+        xdotool("key", "shift+Right")
+    wait_for("the caret after two Shift+Right", lambda: text.caretOffset == 2, 5)
+    pump(0.5)  # the events that come with it
+    problems = []
+    selections = [text.getSelection(i) for i in range(text.getNSelections())]
+    print(f"after two Shift+Right: caret {text.caretOffset}, selections {selections}, events "
+          f"{heard}")
+    if selections != [(0, 2)]:
+        problems.append(f"expected the selection (0, 2), '{EXPECTED[:2]}'")
+    if (CARET_MOVED, 2) not in heard:
+        problems.append(f"no {CARET_MOVED} event to offset 2")
+    if not any(kind == SELECTION_CHANGED for kind, _ in heard):
+        problems.append(f"no {SELECTION_CHANGED} event")
+    xdotool("key", "shift+End")
+    first_line, _, line_end = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
+    wait_for("the caret at the end of the first line", lambda: text.caretOffset == line_end, 5)
+    start, end = text.getSelection(0)
+    print(f"after Shift+End: '{text.getText(start, end)}' selected; the first line is "
+          f"'{first_line}'")
+    if (start, end) != (0, line_end) or text.getText(start, end) != first_line:
+        problems.append("Shift+End did not select the first line as AT-SPI gives it")
+    pyatspi.Registry.deregisterEventListener(on_event, *SELECTION_EVENTS)
+    if problems:
+        raise Failure("; ".join(problems))
+    print("the keyboard selection passed")
 
 
 # --- The edition chosen in the window ------------------------------------------------------------

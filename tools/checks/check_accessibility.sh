@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the program as a screen-reader user meets it: the real program under Xvfb, with a session
 # bus and an AT-SPI bus of its own, at a fixed moment in 2009; check_accessibility.py types
-# the entries with the keyboard, presses 本日运势 and reads the reading back through AT-SPI. Then,
+# the entries with the keyboard, presses 本日运势, reads the reading back through AT-SPI and selects
+# in it with Shift and the arrows, the caret and the selection read back with their events. Then,
 # on the real clock, the edition chosen in the window: started with no option, this year's edition
 # chosen by keyboard from the empty result's menu must give today's reading as --edition current
 # does, nothing may be saved, and the next start is the 2009 edition again.
