@@ -2,7 +2,6 @@
 // forecast click the result label holds a reading, an entry-check message or the coverage
 // message. Replay a failure with QINGWU_STRESS_SEED=<seed printed at the start>.
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

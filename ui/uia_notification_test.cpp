@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "ui/main_window.h"
+#include "ui/result_label.h"
 #include "ui/window_test_support.h"
 
 using namespace qingwu::ui;
@@ -141,7 +141,7 @@ class UiaNotificationTest : public QObject {
       press("Command3");
       QVERIFY(raised.empty());
       QCOMPARE(provider.references, 0L);
-      QCOMPARE(control<QLabel>(window_.get(), "Label10")->text(), reading(686));
+      QCOMPARE(control<ResultLabel>(window_.get(), "Label10")->text(), reading(686));
     }
   }
 
@@ -153,7 +153,7 @@ class UiaNotificationTest : public QObject {
           system_.raise_notification_event ? "found" : "missing");
     fill_worked_example();
     press("Command3");
-    QCOMPARE(control<QLabel>(window_.get(), "Label10")->text(), reading(686));
+    QCOMPARE(control<ResultLabel>(window_.get(), "Label10")->text(), reading(686));
   }
 };
 
