@@ -21,7 +21,7 @@ def declared():
     path = top_level_cmakelists()
     arguments = re.search(r"^project\(\s*qingwu_guali\b([^)]*)\)", path.read_text(encoding="utf-8"),
                           re.M).group(1)
-    version = re.search(r"\bVERSION\s+([0-9.]+)\s", arguments)
+    version = re.search(r"\bVERSION\s+(\S+)", arguments)
     name = re.search(r'\bDESCRIPTION\s+"([^"]+)"', arguments)
     if not version or not name or not re.fullmatch(r"\d+\.\d+\.\d+\.\d+", version.group(1)):
         sys.exit(f"project_version: {path} declares no VERSION of four numbers and DESCRIPTION")
