@@ -5,10 +5,12 @@ set(QINGWU_PACKAGE_MAINTAINER "Qingwu Guali maintainers <maintainers@qingwu-gual
     CACHE STRING "Maintainer field of the Debian package and its changelog")
 set(package_docdir ${CMAKE_INSTALL_DATADIR}/doc/qingwu-guali)
 
-# Debian wants the changelog and the manual page compressed, without a time stamp inside.
+# The changelog and the manual page give the version the top-level CMakeLists.txt sets. Debian
+# wants them compressed, without a time stamp inside.
 configure_file(packaging/changelog.in changelog @ONLY)
+configure_file(packaging/qingwu-guali.1.in qingwu-guali.1 @ONLY)
 set(compressed_docs)
-foreach(source ${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_SOURCE_DIR}/packaging/qingwu-guali.1)
+foreach(source ${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/qingwu-guali.1)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${name}.gz COMMAND gzip -9n -c ${source} > ${name}.gz
                      DEPENDS ${source} VERBATIM)

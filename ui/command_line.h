@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "engine/engine.h"
+#include "ui/version.h"
 
 namespace qingwu::ui {
 
@@ -26,6 +27,6 @@ CommandLine read_command_line(const QStringList& arguments, QDate today);
 void show_command_line_output(const CommandLine& command_line);
 
 // What --version prints.
-inline const QString kVersionLine = QStringLiteral("青梧卦历 2009.00.0001");
+inline const QString kVersionLine = kProgramName + u' ' + kProgramVersion;
 
 }  // namespace qingwu::ui

@@ -67,7 +67,12 @@ class CommandLineTest : public QObject {
     const CommandLine version =
         read_command_line({"qingwu-guali", "--version"}, QDate(2026, 12, 12));
     QCOMPARE(version.action, CommandLine::Action::version);
-    QCOMPARE(version.output, QStringLiteral("青梧卦历 2009.00.0001"));
+    // The version as declared, four numbers, is shown as major.MM.PPTT after the name.
+    const QStringList declared = QStringLiteral(QINGWU_DECLARED_VERSION).split(u'.');
+    QCOMPARE(declared.size(), 4);
+    const auto two_digits = [&](int i) { return QStringLiteral("%1").arg(declared[i], 2, u'0'); };
+    QCOMPARE(version.output, QStringLiteral(QINGWU_DECLARED_NAME " %1.%2.%3%4")
+                                 .arg(declared[0], two_digits(1), two_digits(2), two_digits(3)));
     const CommandLine help = read_command_line({"qingwu-guali", "--help"}, QDate(2026, 12, 12));
     QCOMPARE(help.action, CommandLine::Action::help);
     QVERIFY(help.output.contains(QStringLiteral("--edition")));

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/program_style.h"
+#include "ui/version.h"
 
 int main(int argc, char* argv[]) {
   qingwu::ui::CommandLine command_line;
@@ -30,8 +31,8 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("青梧卦历"));
-  QApplication::setApplicationVersion(QStringLiteral("2009.00.0001"));
+  QApplication::setApplicationName(qingwu::ui::kProgramName);
+  QApplication::setApplicationVersion(qingwu::ui::kProgramVersion);
   QApplication::setDesktopFileName(QStringLiteral("cn.qingwu.guali"));
   QApplication::setStyle(qingwu::ui::create_program_style());
   qingwu::ui::install_font_substitutes();

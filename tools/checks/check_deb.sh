@@ -16,7 +16,10 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 apt=($sudo apt-get -y -q -o DPkg::Lock::Timeout=300)
 title=青梧卦历
-version_line="青梧卦历 2009.00.0001"
+# The name and version the top-level CMakeLists.txt declares: the package and --version must say them.
+version=$(python3 tools/checks/project_version.py version)
+name=$(python3 tools/checks/project_version.py name)
+version_line="$name $(python3 tools/checks/project_version.py shown)"
 
 work=$(mktemp -d)
 chmod 755 "$work" # apt reads the .deb from here as its own unprivileged user
@@ -43,7 +46,7 @@ deb=$(timeout 1800 tools/package.sh | tail -n 1)
 echo "$deb"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = qingwu-guali ] || fail "Package is $(field Package)"
-[ "$(field Version)" = 2009.0.0.1 ] || fail "Version is $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
 for dep in fonts-arphic-ukai fonts-noto-cjk libqt6widgets6 libc6; do
   field Depends | tr ',' '\n' | grep -q "^ *$dep\( \|$\)" || fail "Depends lacks $dep: $(field Depends)"

@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
 """Reads qingwu-guali.exe back with pefile: a GUI program whose version record, icon group and
 manifest say what they should, importing only Windows' own DLLs. Usage: check_windows_exe.py EXE ICO"""
+import os
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
 
 import pefile
+
+# The name and version the program must carry, as the top-level CMakeLists.txt declares them.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from project_version import declared  # noqa: E402
+
+DECLARED = declared()
+NAME, VERSION, SHOWN = DECLARED["name"], DECLARED["version"], DECLARED["shown"]
 
 # DLLs that come with every Windows; "api-ms-win-*" API sets count as Windows' own too.
 WINDOWS_DLLS = {
@@ -76,9 +84,9 @@ def check_manifest(pe):
           f"(Windows 7 to 11: {supported == SUPPORTED_OS}); dpiAware {text_of('dpiAware')}, "
           f"dpiAwareness {text_of('dpiAwareness')}; depends on {sorted(dependencies)}; "
           f"execution level {find_all('requestedExecutionLevel')[0].get('level') if find_all('requestedExecutionLevel') else None}")
-    check(name == "cn.qingwu.guali" and version_text == "2009.0.0.1",
-          "the manifest does not name cn.qingwu.guali 2009.0.0.1")
-    check(text_of("description") == "青梧卦历", "the manifest's description is not 青梧卦历")
+    check(name == "cn.qingwu.guali" and version_text == VERSION,
+          f"the manifest does not name cn.qingwu.guali {VERSION}")
+    check(text_of("description") == NAME, f"the manifest's description is not {NAME}")
     check(supported == SUPPORTED_OS, "the manifest does not declare Windows 7 to 11, and only them")
     check(text_of("dpiAware") == "true/pm", "dpiAware is not true/pm")
     check((text_of("dpiAwareness") or "").split(",")[0].strip() == "PerMonitorV2",
@@ -98,8 +106,7 @@ def main(exe, ico):
     file_version = version(fixed.FileVersionMS, fixed.FileVersionLS)
     product_version = version(fixed.ProductVersionMS, fixed.ProductVersionLS)
     print(f"file version {file_version}, product version {product_version}")
-    check(file_version == "2009.0.0.1" and product_version == "2009.0.0.1",
-          "binary versions are not 2009.0.0.1")
+    check(file_version == VERSION and product_version == VERSION, f"binary versions are not {VERSION}")
 
     strings, translations = {}, []
     for info in pe.FileInfo[0]:
@@ -114,9 +121,10 @@ def main(exe, ico):
         print(f"string table {lang}: " + ", ".join(f"{k}={v}" for k, v in entries.items()))
     print(f"translation: {translations}")
     table = strings.get("080404b0", {})
-    check(table.get("ProductName") == "青梧卦历", "product name is not 青梧卦历")
-    check(table.get("FileVersion") == "2009.00.0001", "file version text is not 2009.00.0001")
-    check(table.get("ProductVersion") == "2009.00.0001", "product version text is not 2009.00.0001")
+    check(table.get("ProductName") == NAME, f"product name is not {NAME}")
+    check(table.get("FileDescription") == NAME, f"file description is not {NAME}")
+    check(table.get("FileVersion") == SHOWN, f"file version text is not {SHOWN}")
+    check(table.get("ProductVersion") == SHOWN, f"product version text is not {SHOWN}")
     check(translations == ["0x0804 0x04b0"], "translation is not Chinese (PRC), Unicode (0x0804, 1200)")
 
     groups = [e for e in pe.DIRECTORY_ENTRY_RESOURCE.entries
