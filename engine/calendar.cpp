@@ -26,6 +26,15 @@ constexpr int ordinal(int year, int month, int day) {
   return day;
 }
 
+// One row for each edition year, in order: the table and the editions offered must agree.
+constexpr bool rows_cover_the_editions() {
+  if (kEditionRows.size() != Edition::kLastYear - Edition::kFirstYear + 1) return false;
+  for (std::size_t i = 0; i < kEditionRows.size(); ++i)
+    if (kEditionRows[i].year != Edition::kFirstYear + static_cast<int>(i)) return false;
+  return true;
+}
+static_assert(rows_cover_the_editions());
+
 constexpr const EditionRow& row_of(Edition edition) {
   return kEditionRows[edition.year() - Edition::kFirstYear];
 }

@@ -23,15 +23,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CastCase{40, 8, 886}, CastCase{27, 2, 355}, CastCase{0, 0, 886},
                     CastCase{47, 2, 711}, CastCase{42, 5, 275}, CastCase{35, 18, 355},
                     CastCase{45, 8, 555}, CastCase{1, 0, 111}, CastCase{7, 0, 771},
-                    CastCase{1'000'000'000'007, 0, 775}));
+                    CastCase{1'000'000'000'007, 0, 775}, CastCase{-1, 0, 775},
+                    CastCase{-24, 0, 886}, CastCase{-5, -3, 384}, CastCase{3, -10, 315}));
 
 TEST(Qigua, SplitsTheCodeIntoTrigramsAndLine) {
   EXPECT_EQ(qigua(15 + 5 + 10, 18), (GuaCode{6, 8, 6}));
 }
 
 TEST(Qigua, NeverCastsAZeroANineOrALineAboveSix) {
-  for (std::int64_t base = 0; base < 48; ++base) {
-    for (std::int64_t added = 0; added < 48; ++added) {
+  for (std::int64_t base = -48; base < 48; ++base) {
+    for (std::int64_t added = -48; added < 48; ++added) {
       const GuaCode code = qigua(base, added);
       EXPECT_TRUE(code.upper >= 1 && code.upper <= 8) << base << "+" << added;
       EXPECT_TRUE(code.lower >= 1 && code.lower <= 8) << base << "+" << added;
@@ -41,7 +42,7 @@ TEST(Qigua, NeverCastsAZeroANineOrALineAboveSix) {
 }
 
 TEST(Qigua, SumsThatDifferBy24CastTheSameCode) {
-  for (std::int64_t base = 0; base < 48; ++base)
+  for (std::int64_t base = -48; base < 48; ++base)
     EXPECT_EQ(qigua(base, 7), qigua(base + 24, 7)) << base;
 }
 
@@ -90,6 +91,21 @@ TEST(HexagramNames, EveryPairOfTrigramsIsOneOfTheSixtyFour) {
 TEST(HexagramNames, TrigramsGoByTheEarlierHeavenNumbers) {
   constexpr std::u16string_view kNames[] = {u"乾", u"兑", u"离", u"震", u"巽", u"坎", u"艮", u"坤"};
   for (int t = 1; t <= 8; ++t) EXPECT_EQ(trigram_name(t), kNames[t - 1]);
+}
+
+// Codes that no casting gives are read by their remainders, never past the tables' ends.
+TEST(HexagramNames, ANumberOutsideItsRangeIsReadByItsRemainder) {
+  EXPECT_EQ(trigram_name(0), u"坤");
+  EXPECT_EQ(trigram_name(9), u"乾");
+  EXPECT_EQ(trigram_name(-1), u"艮");
+  EXPECT_EQ(trigram_phase(-100), trigram_phase(4));
+  EXPECT_EQ(hexagram_of({0, 9, 1}).name, u"泰");
+  EXPECT_EQ(hexagram_of({-2, 16, 0}).name, u"比");
+  EXPECT_EQ(line_name({6, 8, 0}), u"上六");
+  EXPECT_EQ(line_statement({6, 8, 12}), line_statement({6, 8, 6}));
+  EXPECT_EQ(biangua({6, 8, -6}).name, biangua({6, 8, 6}).name);
+  EXPECT_EQ(hugua({14, -7, 2}).name, hugua({6, 1, 2}).name);
+  EXPECT_EQ(tiyong({1, 1, 7}), tiyong({1, 1, 1}));
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ LunarDay zishi_step(int month, int day, int hour, LunarDay lunar, Edition editio
 // --- Casting ------------------------------------------------------------------------------------
 
 // 起卦: upper trigram from the base sum, lower trigram and moving line from base + added sum;
-// a remainder of 0 stands for the last value of its range.
+// a remainder of 0 stands for the last value of its range, and a negative sum counts back from 0
+// (-1 gives trigram 7 and line 5), so every code cast is one of the 384.
 GuaCode qigua(std::int64_t base, std::int64_t added);
 
 // One of the 64 hexagrams: its number in the King Wen sequence, its name and its two trigrams.
@@ -173,7 +174,8 @@ struct Hexagram {
   int lower;
 };
 
-// The hexagram of a code's two trigrams.
+// The hexagram of a code's two trigrams. Here and in the lookups below, a trigram outside 1..8 or a
+// line outside 1..6 is read by its remainder, as qigua reads a sum (0 is 8, 9 is 1).
 const Hexagram& hexagram_of(GuaCode code);
 // Its symbol in the Yijing Hexagram Symbols block: ䷀ for 乾 … ䷿ for 未济.
 char16_t hexagram_symbol(const Hexagram& hexagram);

@@ -3,6 +3,7 @@
 // nuclear hexagram, 体 and 用 with the relation of their phases.
 #include <array>
 
+#include "engine/detail.h"
 #include "engine/engine.h"
 #include "engine/line_statements.h"
 
@@ -114,6 +115,12 @@ constexpr std::array<int, 8> make_trigram_of_lines() {
 }
 constexpr auto kTrigramOfLines = make_trigram_of_lines();
 
+// A code whose trigrams lie outside 1..8 or whose line lies outside 1..6 is read as casting reads
+// a sum, so that no lookup reaches past its table.
+constexpr GuaCode in_range(GuaCode code) {
+  return {wrap(code.upper, 8), wrap(code.lower, 8), wrap(code.line, 6)};
+}
+
 // The six lines of a code's hexagram, line 1 in bit 0.
 constexpr int lines_of(GuaCode code) {
   return kTrigramLines[code.upper - 1] << 3 | kTrigramLines[code.lower - 1];
@@ -144,6 +151,7 @@ constexpr std::array<std::u16string_view, 5> kRelationNames = {u"用生体", u"�
 }  // namespace detail
 
 const Hexagram& hexagram_of(GuaCode code) {
+  code = detail::in_range(code);
   return detail::kHexagrams[detail::kHexagramIndex[code.upper - 1][code.lower - 1]];
 }
 
@@ -151,9 +159,12 @@ char16_t hexagram_symbol(const Hexagram& hexagram) {
   return static_cast<char16_t>(0x4DC0 + hexagram.number - 1);
 }
 
-std::u16string_view trigram_name(int trigram) { return detail::kTrigramNames[trigram - 1]; }
+std::u16string_view trigram_name(int trigram) {
+  return detail::kTrigramNames[detail::wrap(trigram, 8) - 1];
+}
 
 std::u16string_view line_name(GuaCode code) {
+  code = detail::in_range(code);
   const int place = code.line;
   const int trigram = place <= 3 ? code.lower : code.upper;
   const bool yang = detail::kTrigramLines[trigram - 1] >> ((place - 1) % 3) & 1;
@@ -161,28 +172,31 @@ std::u16string_view line_name(GuaCode code) {
 }
 
 std::u16string_view line_statement(GuaCode code) {
+  code = detail::in_range(code);
   const int hexagram = detail::kHexagramIndex[code.upper - 1][code.lower - 1];
   return detail::kLineStatements[6 * hexagram + code.line - 1].text;
 }
 
 const Hexagram& biangua(GuaCode code) {
+  code = detail::in_range(code);
   return detail::hexagram_of_lines(detail::lines_of(code) ^ 1 << (code.line - 1));
 }
 
 const Hexagram& hugua(GuaCode code) {
-  const int lines = detail::lines_of(code);
+  const int lines = detail::lines_of(detail::in_range(code));
   return detail::hexagram_of_lines((lines >> 2 & 0b111) << 3 | (lines >> 1 & 0b111));
 }
 
 std::u16string_view phase_name(Phase phase) { return detail::kPhaseNames[static_cast<int>(phase)]; }
 
-Phase trigram_phase(int trigram) { return detail::kTrigramPhases[trigram - 1]; }
+Phase trigram_phase(int trigram) { return detail::kTrigramPhases[detail::wrap(trigram, 8) - 1]; }
 
 std::u16string_view relation_name(Relation relation) {
   return detail::kRelationNames[static_cast<int>(relation)];
 }
 
 TiYong tiyong(GuaCode code) {
+  code = detail::in_range(code);
   const bool moving_above = code.line > 3;
   TiYong t{moving_above ? code.lower : code.upper, moving_above ? code.upper : code.lower,
            Relation::bi_he};
