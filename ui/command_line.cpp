@@ -4,8 +4,50 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace qingwu::ui {
+namespace detail {
+
+QStringList without_qt_options(const QStringList& arguments) {
+  // As QGuiApplication, QApplication and the X11 and Windows platforms read them, with one dash or
+  // two; a session manager restarts a program with -session.
+  static const QStringList kWithValue = {
+      QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
+      QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+      QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+      QStringLiteral("qwindowtitle"),  QStringLiteral("session"),
+      QStringLiteral("display"),       QStringLiteral("geometry"),
+      QStringLiteral("title"),         QStringLiteral("icon"),
+      QStringLiteral("name"),          QStringLiteral("style"),
+      QStringLiteral("stylesheet"),    QStringLiteral("qmljsdebugger")};
+  static const QStringList kFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                     QStringLiteral("testability"), QStringLiteral("sync")};
+  static const QStringList kJoined = {QStringLiteral("style="), QStringLiteral("stylesheet="),
+                                      QStringLiteral("qmljsdebugger=")};
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    QStringView name(argument);
+    if (i == 0 || !name.startsWith(u'-')) {
+      kept << argument;
+      continue;
+    }
+    name = name.sliced(name.startsWith(u"--") ? 2 : 1);
+    const bool joined = std::any_of(kJoined.begin(), kJoined.end(),
+                                    [&](const QString& prefix) { return name.startsWith(prefix); });
+    if (joined || kFlags.contains(name)) continue;
+    // Qt takes a value only when one follows; a lone -platform is left for the parser to refuse.
+    if (kWithValue.contains(name) && i + 1 < arguments.size()) {
+      ++i;
+      continue;
+    }
+    kept << argument;
+  }
+  return kept;
+}
+
+}  // namespace detail
 
 CommandLine read_command_line(const QStringList& arguments, QDate today) {
   QCommandLineParser parser;
@@ -24,7 +66,7 @@ CommandLine read_command_line(const QStringList& arguments, QDate today) {
   parser.addOptions({help_option, version_option, edition_option});
 
   CommandLine result;
-  if (!parser.parse(arguments)) {
+  if (!parser.parse(detail::without_qt_options(arguments))) {
     result.action = CommandLine::Action::error;
     result.output = parser.errorText();
     return result;

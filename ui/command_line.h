@@ -18,8 +18,14 @@ struct CommandLine {
 };
 
 // Reads the arguments (the program's name first). `today` stands for the clock at start, which
-// `--edition current` follows.
+// `--edition current` follows. The options every Qt program takes (-platform NAME, -style NAME,
+// -session ID, -reverse, …) are let through for QApplication, which reads them itself.
 CommandLine read_command_line(const QStringList& arguments, QDate today);
+
+namespace detail {
+// The arguments without Qt's own options and their values.
+QStringList without_qt_options(const QStringList& arguments);
+}  // namespace detail
 
 // Shows the help, the version or the error: on the standard output, the error on the standard
 // error after the program's name. A Windows program started from the desktop has no console, so

@@ -26,6 +26,19 @@ class CommandLineTest : public QObject {
         << QStringList{"--edition", "current"} << QDate(1899, 5, 1) << 1901;
     QTest::newRow("current after 2099")
         << QStringList{"--edition", "current"} << QDate(2150, 5, 1) << 2099;
+    // Qt's own options, with their values, are QApplication's to read.
+    QTest::newRow("a session restarted")
+        << QStringList{"-session", "10d2b3c4e5f6000170000000010", "--edition", "2026"} << today
+        << 2026;
+    QTest::newRow("Qt's options around ours")
+        << QStringList{"-platform", "offscreen", "--edition", "current", "-style", "fusion",
+                       "-reverse"}
+        << today << 2026;
+    QTest::newRow("two dashes and =")
+        << QStringList{"--platform", "xcb", "-style=fusion", "--qwindowgeometry", "400x300+0+0",
+                       "-display", ":1", "-geometry", "400x300", "--platformtheme", "gtk3",
+                       "-plugin", "evdevtablet", "-widgetcount"}
+        << today << 2009;
   }
 
   void readsTheEdition() {
@@ -52,6 +65,11 @@ class CommandLineTest : public QObject {
     QTest::newRow("no value") << QStringList{"--edition"} << "Missing value after '--edition'.";
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
     QTest::newRow("an extra argument") << QStringList{"2026"} << "多余的参数：2026";
+    QTest::newRow("-platform without its value")
+        << QStringList{"-platform"} << "Unknown options: p, l, a, t, f, o, r, m.";
+    QTest::newRow("a bad edition after Qt's options")
+        << QStringList{"-style", "fusion", "--edition", "1900"}
+        << "无效的版本“1900”：--edition 取 1901 至 2099 之间的年份，或 current。";
   }
 
   void refusesBadValues() {
@@ -61,6 +79,21 @@ class CommandLineTest : public QObject {
         read_command_line(QStringList{"qingwu-guali"} + arguments, QDate(2026, 12, 12));
     QCOMPARE(line.action, CommandLine::Action::error);
     QCOMPARE(line.output, message);
+  }
+
+  void answersVersionBesideQtOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform first") << QStringList{"-platform", "offscreen", "--version"};
+    QTest::newRow("-style after") << QStringList{"--version", "-style", "fusion"};
+    QTest::newRow("-session") << QStringList{"-session", "abc", "-v"};
+  }
+
+  void answersVersionBesideQtOptions() {
+    QFETCH(QStringList, arguments);
+    const CommandLine line =
+        read_command_line(QStringList{"qingwu-guali"} + arguments, QDate(2026, 12, 12));
+    QCOMPARE(line.action, CommandLine::Action::version);
+    QCOMPARE(line.output, kVersionLine);
   }
 
   void answersVersionAndHelp() {
