@@ -26,7 +26,7 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
     QAccessible::State s = QAccessibleWidget::state();
     s.readOnly = true;
     s.multiLine = true;
-    if (selected().first != selected().second) s.selectableText = true;
+    s.selectableText = text_->painted_selectable();
     return s;
   }
 
@@ -81,14 +81,14 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
                        int* end) const override {
     if (type != QAccessible::LineBoundary || !knows_lines())
       return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
-    return line(qBound(0, offset, characterCount() - 1), start, end);
+    return line(line_holding(offset), start, end);
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                            int* end) const override {
     if (type != QAccessible::LineBoundary || !knows_lines())
       return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
     int line_start = 0, line_end = 0;
-    line(qBound(0, offset, characterCount() - 1), &line_start, &line_end);
+    line(line_holding(offset), &line_start, &line_end);
     if (line_start == 0) {
       *start = *end = -1;
       return {};
@@ -100,7 +100,7 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
     if (type != QAccessible::LineBoundary || !knows_lines())
       return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
     int line_start = 0, line_end = 0;
-    line(qBound(0, offset, characterCount() - 1), &line_start, &line_end);
+    line(line_holding(offset), &line_start, &line_end);
     if (line_end >= characterCount()) {
       *start = *end = -1;
       return {};
@@ -120,6 +120,13 @@ class PaintedTextAccessible : public QAccessibleWidget, public QAccessibleTextIn
 
   bool knows_lines() const {
     return characterCount() > 0 && !text_->painted_character_box(0).isNull();
+  }
+
+  // A character of the line that holds the place `offset`: the caret at the end of a line
+  // belongs to that line, though the next line's first character has its offset.
+  int line_holding(int offset) const {
+    if (offset == cursorPosition() && offset > 0 && text_->painted_caret_ends_line()) --offset;
+    return qBound(0, offset, characterCount() - 1);
   }
 
   // The drawn line that holds `offset`, with the line break that ends it.

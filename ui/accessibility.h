@@ -26,6 +26,11 @@ class PaintedText {
   virtual int painted_caret() const { return 0; }
   virtual std::pair<int, int> painted_selection() const { return {0, 0}; }
   virtual void select_painted(int /*anchor*/, int /*caret*/) {}
+  // Whether the user can select the text at all.
+  virtual bool painted_selectable() const { return false; }
+  // Whether the caret stands at the end of a drawn line (after End, say), at the offset where the
+  // next line begins: its line is then the one it ends.
+  virtual bool painted_caret_ends_line() const { return false; }
 };
 
 // A picture that only adorns its window: assistive technology passes over it, so that reviewing

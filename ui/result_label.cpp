@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -16,6 +17,26 @@
 
 namespace qingwu::ui {
 namespace detail {
+
+QString keep_tags_whole(const QString& text, QList<int>* at) {
+  QString laid_out;
+  laid_out.reserve(text.size() + 8);
+  // Joiners go only between characters as a reader sees them: never inside a surrogate pair, nor
+  // between a letter and its combining marks.
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  bool in_tag = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    characters.setPosition(i);
+    if (in_tag && c != u'【' && characters.isAtBoundary()) laid_out += QChar(0x2060);
+    if (at) *at << int(laid_out.size());
+    laid_out += c;
+    if (c == u'【') in_tag = true;
+    if (c == u'】') in_tag = false;
+  }
+  if (at) *at << int(laid_out.size());
+  return laid_out;
+}
 
 // A text as laid out in the label. A grade tag such as 【半吉】 is kept whole on one line by word
 // joiners, which take no room and draw nothing; `at` gives where each character of the text and
@@ -26,18 +47,7 @@ struct ResultLayout {
   qreal pitch = 0;
 
   ResultLayout(const QString& text, const QFont& font, const QRect& box) {
-    QString laid_out;
-    laid_out.reserve(text.size() + 8);
-    bool in_tag = false;
-    for (QChar c : text) {
-      if (in_tag && c != u'【') laid_out += QChar(0x2060);
-      at << int(laid_out.size());
-      laid_out += c;
-      if (c == u'【') in_tag = true;
-      if (c == u'】') in_tag = false;
-    }
-    at << int(laid_out.size());
-
+    const QString laid_out = keep_tags_whole(text, &at);
     lines.setText(laid_out);
     lines.setFont(font);
     QTextOption option(Qt::AlignHCenter);
@@ -51,7 +61,8 @@ struct ResultLayout {
     // Seven lines of the longest readings would run past the bottom at the font's own spacing.
     const qreal natural = QFontMetricsF(font).lineSpacing();
     const int count = lines.lineCount();
-    pitch = count > 0 ? std::min(natural, box.height() / qreal(count)) : natural;
+    // A box of no height draws every line at its top.
+    pitch = count > 0 ? std::clamp(box.height() / qreal(count), 0.0, natural) : natural;
     for (int i = 0; i < count; ++i) lines.lineAt(i).setPosition(QPointF(0, i * pitch));
   }
 
@@ -61,16 +72,32 @@ struct ResultLayout {
   int offset_of(int position) const {
     return int(std::lower_bound(at.begin(), at.end(), position) - at.begin());
   }
-  // The line that the caret at `offset` stands on: the last one for the end of the text.
-  QTextLine line_of(int offset) const {
+  // The line that the caret at `offset` stands on: the last one for the end of the text. Where a
+  // line ends, the next begins at the same offset: `preferred`, the line the caret was put on
+  // (End, Up, Down, a click), keeps it there when it holds the offset; else it is the next line.
+  QTextLine line_of(int offset, int preferred = -1) const {
+    if (preferred >= 0 && preferred < lines.lineCount()) {
+      const QTextLine line = lines.lineAt(preferred);
+      if (offset >= offset_of(line.textStart()) &&
+          offset <= offset_of(line.textStart() + line.textLength()))
+        return line;
+    }
     const QTextLine line = lines.lineForTextPosition(at[offset]);
     return line.isValid() ? line : lines.lineAt(lines.lineCount() - 1);
   }
-  // The place between characters nearest to `point`, relative to the box's top left corner.
+  int line_start(const QTextLine& line) const { return offset_of(line.textStart()); }
+  int line_end(const QTextLine& line) const {
+    return offset_of(line.textStart() + line.textLength());
+  }
+  // The line under `point`, relative to the box's top left corner.
+  int row_at(QPointF point) const {
+    if (lines.lineCount() == 0 || pitch <= 0) return 0;
+    return int(std::clamp(std::floor(point.y() / pitch), 0.0, qreal(lines.lineCount() - 1)));
+  }
+  // The place between characters nearest to `point`.
   int offset_at(QPointF point) const {
     if (lines.lineCount() == 0) return 0;
-    const int row = std::clamp(int(std::floor(point.y() / pitch)), 0, lines.lineCount() - 1);
-    return offset_of(lines.lineAt(row).xToCursor(point.x()));
+    return offset_of(lines.lineAt(row_at(point)).xToCursor(point.x()));
   }
   // Where the characters from `from` to `to` of one line stand, relative to the box.
   QRectF span(const QTextLine& line, int from, int to) const {
@@ -136,13 +163,23 @@ QString ResultLabel::selectedText() const {
 
 void ResultLabel::setSelection(int start, int length) { select(start, start + length); }
 
-void ResultLabel::select(int anchor, int caret) {
+bool ResultLabel::painted_caret_ends_line() const {
+  if (text_.isEmpty()) return false;
+  const detail::ResultLayout& laid_out = layout();
+  const QTextLine line = laid_out.line_of(caret_, caret_line_);
+  return line.lineNumber() + 1 < laid_out.lines.lineCount() && caret_ == laid_out.line_end(line) &&
+         caret_ > laid_out.line_start(line);
+}
+
+void ResultLabel::select(int anchor, int caret, int line) {
   anchor = std::clamp(anchor, 0, int(text_.size()));
   caret = std::clamp(caret, 0, int(text_.size()));
   const auto selected_before = painted_selection();
   const int caret_before = caret_;
+  const bool ended_line_before = painted_caret_ends_line();
   anchor_ = anchor;
   caret_ = caret;
+  caret_line_ = line;
   update();
   // Screen readers hear of the caret and of the selection as of a text box's.
   const auto [from, to] = painted_selection();
@@ -152,10 +189,15 @@ void ResultLabel::select(int anchor, int caret) {
     event.setCursorPosition(caret_);
     QAccessible::updateAccessibility(&event);
   }
-  if (caret_ != caret_before) {
+  if (caret_ != caret_before || painted_caret_ends_line() != ended_line_before) {
     QAccessibleTextCursorEvent event(this, caret_);
     QAccessible::updateAccessibility(&event);
   }
+  // Where the system has a selection of its own (X11's PRIMARY), it holds what is selected, for
+  // the middle button to paste, as in Qt's text controls.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (from != to && std::pair(from, to) != selected_before && clipboard->supportsSelection())
+    clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
 void ResultLabel::paintEvent(QPaintEvent*) {
@@ -182,7 +224,7 @@ void ResultLabel::paintEvent(QPaintEvent*) {
   }
   if (!hasFocus()) return;
   if (!text_.isEmpty()) {  // the caret, as high as a line is drawn
-    const QTextLine line = laid_out.line_of(caret_);
+    const QTextLine line = laid_out.line_of(caret_, caret_line_);
     const QPointF top = box.topLeft() + QPointF(line.cursorToX(laid_out.at[caret_]), line.y());
     painter.fillRect(QRectF(top, QSizeF(1, std::min(line.height(), laid_out.pitch))),
                      palette().color(QPalette::WindowText));
@@ -199,6 +241,7 @@ void ResultLabel::show_answer(const QString& answer, const QString& details) {
   text_ = answer;
   // Each answer is read from its start.
   anchor_ = caret_ = 0;
+  caret_line_ = -1;
   forget_layout();
   setToolTip(details);
   setAccessibleDescription(details);
@@ -227,7 +270,7 @@ void ResultLabel::set_more_choices(std::function<void(QMenu*)> more_choices) {
 
 QString ResultLabel::text_to_copy() const { return hasSelectedText() ? selectedText() : text_; }
 
-int ResultLabel::caret_after(const QKeyEvent* event) const {
+std::optional<ResultLabel::CaretPlace> ResultLabel::caret_after(const QKeyEvent* event) const {
   enum class To {
     next_character,
     previous_character,
@@ -255,41 +298,46 @@ int ResultLabel::caret_after(const QKeyEvent* event) const {
   const auto move = std::find_if(std::begin(kMoves), std::end(kMoves), [&](const Move& m) {
     return event->matches(m.move) || event->matches(m.extend);
   });
-  if (move == std::end(kMoves) || text_.isEmpty()) return -1;
+  if (move == std::end(kMoves) || text_.isEmpty()) return std::nullopt;
+  const bool extends = event->matches(move->extend);
 
   const detail::ResultLayout& laid_out = layout();
-  const QTextLine line = laid_out.line_of(caret_);
+  const QTextLine line = laid_out.line_of(caret_, caret_line_);
   // Up and Down keep to the caret's distance from the left, as far as the other line reaches.
-  const auto on_line = [&](int number) {
-    if (number < 0 || number >= laid_out.lines.lineCount()) return caret_;
-    return laid_out.offset_of(
-        laid_out.lines.lineAt(number).xToCursor(line.cursorToX(laid_out.at[caret_])));
+  const auto on_line = [&](int number) -> CaretPlace {
+    if (number < 0 || number >= laid_out.lines.lineCount()) return {caret_, line.lineNumber()};
+    return {laid_out.offset_of(
+                laid_out.lines.lineAt(number).xToCursor(line.cursorToX(laid_out.at[caret_]))),
+            number};
   };
-  const auto character = [&](int by) {
-    int offset = std::clamp(caret_ + by, 0, int(text_.size()));
-    // never between the halves of a character outside the Basic Multilingual Plane
-    if (offset > 0 && offset < text_.size() && text_[offset].isLowSurrogate()) offset += by;
-    return offset;
+  // One character as a reader sees it: a surrogate pair, or a letter with its combining marks.
+  const auto character = [&](bool forward) -> CaretPlace {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text_);
+    characters.setPosition(caret_);
+    const qsizetype next = forward ? characters.toNextBoundary() : characters.toPreviousBoundary();
+    return {next < 0 ? caret_ : int(next)};
   };
+  // Left and Right end a selection at its start or its end, as in a text box.
+  const auto [from, to] = painted_selection();
   switch (move->to) {
     case To::next_character:
-      return character(1);
+      return !extends && from != to ? CaretPlace{to} : character(true);
     case To::previous_character:
-      return character(-1);
+      return !extends && from != to ? CaretPlace{from} : character(false);
     case To::next_line:
       return on_line(line.lineNumber() + 1);
     case To::previous_line:
       return on_line(line.lineNumber() - 1);
     case To::line_start:
-      return laid_out.offset_of(line.textStart());
+      return CaretPlace{laid_out.line_start(line), line.lineNumber()};
     case To::line_end:
-      return laid_out.offset_of(line.textStart() + line.textLength());
+      return CaretPlace{laid_out.line_end(line), line.lineNumber()};
     case To::text_start:
-      return 0;
+      return CaretPlace{0};
     case To::text_end:
-      return int(text_.size());
+      return CaretPlace{int(text_.size())};
   }
-  return -1;
+  return std::nullopt;
 }
 
 void ResultLabel::keyPressEvent(QKeyEvent* event) {
@@ -310,24 +358,27 @@ void ResultLabel::keyPressEvent(QKeyEvent* event) {
     contextMenuEvent(&request);
     return;
   }
-  const int caret = caret_after(event);
-  if (caret < 0) {
+  const std::optional<CaretPlace> place = caret_after(event);
+  if (!place) {
     QWidget::keyPressEvent(event);
     return;
   }
-  select(event->modifiers() & Qt::ShiftModifier ? anchor_ : caret, caret);
+  select(event->modifiers() & Qt::ShiftModifier ? anchor_ : place->offset, place->offset,
+         place->line);
   event->accept();
 }
 
 void ResultLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  const int caret = layout().offset_at(event->position() - contentsRect().topLeft());
-  select(event->modifiers() & Qt::ShiftModifier ? anchor_ : caret, caret);
+  const QPointF point = event->position() - contentsRect().topLeft();
+  const int caret = layout().offset_at(point);
+  select(event->modifiers() & Qt::ShiftModifier ? anchor_ : caret, caret, layout().row_at(point));
 }
 
 void ResultLabel::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
-  select(anchor_, layout().offset_at(event->position() - contentsRect().topLeft()));
+  const QPointF point = event->position() - contentsRect().topLeft();
+  select(anchor_, layout().offset_at(point), layout().row_at(point));
 }
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {

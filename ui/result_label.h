@@ -6,12 +6,14 @@
 // empty too, for the choices its window adds.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QMenu;
@@ -23,7 +25,11 @@ namespace qingwu::ui {
 
 namespace detail {
 struct ResultLayout;
-}
+// The text as the label lays it out: a grade tag such as 【半吉】 kept whole on one line by word
+// joiners between its characters. `at`, where given, receives the place of each character of the
+// text, and of its end, in the result.
+QString keep_tags_whole(const QString& text, QList<int>* at = nullptr);
+}  // namespace detail
 
 class ResultLabel : public QWidget, public PaintedText {
   Q_OBJECT
@@ -57,6 +63,8 @@ class ResultLabel : public QWidget, public PaintedText {
   int painted_caret() const override { return caret_; }
   std::pair<int, int> painted_selection() const override;
   void select_painted(int anchor, int caret) override { select(anchor, caret); }
+  bool painted_selectable() const override { return true; }
+  bool painted_caret_ends_line() const override;
 
   // The context menu: "复制" copies the selected text, or the whole text when none is selected;
   // below it, after a separator, whatever `more_choices` adds.
@@ -84,17 +92,23 @@ class ResultLabel : public QWidget, public PaintedText {
   // The layout of the label's own text, made again when the text, the font or the size changes.
   const detail::ResultLayout& layout() const;
   void forget_layout();
-  // Moves the caret to `caret` and the other end of the selection to `anchor`, and tells
-  // assistive technology of what moved.
-  void select(int anchor, int caret);
-  // The caret's place after a key that moves it, or -1 for a key that does not.
-  int caret_after(const QKeyEvent* event) const;
+  // Moves the caret to `caret`, on the drawn line `line` where that line holds it (else on the line
+  // that begins there), and the other end of the selection to `anchor`; tells assistive technology
+  // of what moved.
+  void select(int anchor, int caret, int line = -1);
+  struct CaretPlace {
+    int offset;
+    int line = -1;
+  };
+  // The caret's place after a key that moves it; nothing for a key that does not.
+  std::optional<CaretPlace> caret_after(const QKeyEvent* event) const;
   // The selection, or the whole text when nothing is selected.
   QString text_to_copy() const;
 
   QString text_;
   int anchor_ = 0;
   int caret_ = 0;
+  int caret_line_ = -1;
   mutable std::unique_ptr<detail::ResultLayout> layout_;
   std::function<void(QMenu*)> more_choices_;
 };

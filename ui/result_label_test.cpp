@@ -141,9 +141,94 @@ class ResultLabelTest : public QObject {
     text_interface()->selection(0, &from, &to);
     QCOMPARE(std::pair(from, to), std::pair(0, 2));
     QCOMPARE(text_interface()->cursorPosition(), 2);
-    QTest::keyClick(label_, Qt::Key_Right);
+    QTest::keyClick(label_, Qt::Key_Right);  // ends the selection at its end
     QCOMPARE(text_interface()->selectionCount(), 0);
+    QCOMPARE(text_interface()->cursorPosition(), 2);
+    QTest::keyClick(label_, Qt::Key_Right);
     QCOMPARE(text_interface()->cursorPosition(), 3);
+  }
+
+  void leftAndRightEndASelectionAtItsStartAndItsEnd() {
+    label_->show_answer(reading(686), {});
+    label_->setFocus(Qt::TabFocusReason);
+    struct Case {
+      Qt::Key key;
+      int caret;
+    };
+    for (const Case c : {Case{Qt::Key_Left, 2}, Case{Qt::Key_Right, 6}}) {
+      label_->setSelection(2, 4);
+      QTest::keyClick(label_, c.key);
+      QVERIFY(!label_->hasSelectedText());
+      QCOMPARE(label_->caret(), c.caret);
+    }
+  }
+
+  // A line's end is the next line's start: End keeps the caret on its own line, as drawn and as
+  // a screen reader reads it, and Home, Up and Down then act on that line.
+  void endKeepsTheCaretOnItsLine() {
+    label_->show_answer(reading(longest_reading(*label_)), {});
+    const QStringList drawn = label_->lines(label_->text()).texts;
+    label_->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label_, Qt::Key_End);
+    QCOMPARE(label_->caret(), line_span(0).second);
+    int from = 0, to = 0;
+    QCOMPARE(text_interface()->textAtOffset(label_->caret(), QAccessible::LineBoundary, &from, &to),
+             drawn[0]);
+    QCOMPARE(text_interface()->textAfterOffset(label_->caret(), QAccessible::LineBoundary, &from,
+                                               &to),
+             drawn[1]);
+    QTest::keyClick(label_, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(label_->painted_selection(), std::pair(0, line_span(0).second));
+    QCOMPARE(label_->selectedText(), drawn[0]);
+
+    QTest::keyClick(label_, Qt::Key_End);
+    QTest::keyClick(label_, Qt::Key_Home);
+    QCOMPARE(label_->caret(), 0);
+    QTest::keyClick(label_, Qt::Key_End);
+    QTest::keyClick(label_, Qt::Key_Down);  // to the second line, near its end
+    QVERIFY(label_->caret() > line_span(1).first && label_->caret() <= line_span(1).second);
+    QCOMPARE(text_interface()->textAtOffset(label_->caret(), QAccessible::LineBoundary, &from, &to),
+             drawn[1]);
+    // A step to the right from a line's end is a step onto the next line.
+    QTest::keyClick(label_, Qt::Key_Up);
+    QTest::keyClick(label_, Qt::Key_End);
+    QTest::keyClick(label_, Qt::Key_Right);
+    QCOMPARE(label_->caret(), line_span(1).first + 1);
+  }
+
+  // Characters as a reader sees them: a pair of surrogates, a letter and its combining accent.
+  void keysStepOverWholeCharacters() {
+    const QString text = QStringLiteral("甲e\u0301乙【\U0001D306吉】。");
+    label_->show_answer(text, {});
+    label_->setFocus(Qt::TabFocusReason);
+    const QList<int> stops = {1, 3, 4, 5, 7, 8, 9, 10};
+    for (int stop : stops) {
+      QTest::keyClick(label_, Qt::Key_Right);
+      QCOMPARE(label_->caret(), stop);
+    }
+    for (auto stop = stops.rbegin() + 1; stop != stops.rend(); ++stop) {
+      QTest::keyClick(label_, Qt::Key_Left);
+      QCOMPARE(label_->caret(), *stop);
+    }
+    QTest::keyClick(label_, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(label_->selectedText(), QStringLiteral("e\u0301"));
+  }
+
+  void theTagIsJoinedBetweenWholeCharactersOnly() {
+    const QString joiner(QChar(0x2060));
+    QCOMPARE(detail::keep_tags_whole(QStringLiteral("凶【半吉】。")),
+             QStringLiteral("凶【\u2060半\u2060吉\u2060】。"));
+    const QString laid_out = detail::keep_tags_whole(QStringLiteral("【\U0001D306e\u0301】"));
+    QCOMPARE(laid_out, QStringLiteral("【\u2060\U0001D306\u2060e\u0301\u2060】"));
+  }
+
+  // A label with no room at all still takes a click and draws without a fault.
+  void aLabelOfNoHeightTakesAClick() {
+    label_->show_answer(reading(686), {});
+    label_->resize(label_->width(), 0);
+    QTest::mouseClick(label_, Qt::LeftButton, {}, QPoint(10, 5));
+    QVERIFY(label_->caret() >= 0 && label_->caret() <= reading(686).size());
+    label_->grab();
   }
 
   void assistiveTechnologyMovesTheCaretAndSelects() {
