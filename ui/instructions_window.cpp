@@ -171,7 +171,8 @@ QPixmap draw_page(Edition edition, qreal device_pixel_ratio) {
 
 InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      page_([this](qreal ratio) { return detail::draw_page(edition_, ratio); }) {
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(QStringLiteral("《青梧卦历》使用说明"));
   setWindowIcon(program_icon());
@@ -185,10 +186,13 @@ InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
 }
 
 void InstructionsWindow::set_edition(Edition edition) {
+  const QString before = boxes_.isEmpty() ? QString() : painted_text();
   edition_ = edition;
-  page_ = detail::draw_page(edition_, devicePixelRatioF());
+  page_.forget();
   boxes_ = detail::character_boxes(detail::notes(edition_));
   update();
+  // Note 8 names the edition's span: a screen reader reviewing the page hears of the change.
+  if (!before.isEmpty() && before != painted_text()) announce_text_change(this, before, painted_text());
 }
 
 QString InstructionsWindow::painted_text() const {
@@ -199,7 +203,10 @@ QRect InstructionsWindow::painted_character_box(int offset) const {
   return offset >= 0 && offset < boxes_.size() ? boxes_[offset] : QRect();
 }
 
-void InstructionsWindow::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, page_); }
+void InstructionsWindow::paintEvent(QPaintEvent*) {
+  // Drawn for the screen the window is on now.
+  QPainter(this).drawPixmap(0, 0, page_.at(devicePixelRatioF()));
+}
 
 void InstructionsWindow::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Cancel)) {  // Escape, as a dialog closes

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "ui/accessibility.h"
+#include "ui/pictures.h"
 
 namespace qingwu::ui {
 
@@ -29,7 +30,7 @@ class InstructionsWindow : public QWidget, public PaintedText {
 
  private:
   Edition edition_;
-  QPixmap page_;
+  RatioPixmap page_;
   QList<QRect> boxes_;  // of each character of painted_text(), on the page
 };
 

@@ -51,10 +51,25 @@ const std::map<std::string_view, QString>& accessible_names() {
   return names;
 }
 
-// The carps and the frame only adorn the window.
+// The carps and the frame only adorn the window. Each is chosen when painted, sharp at the scale
+// of the screen the window is on.
 class Picture : public QLabel, public Decoration {
  public:
-  using QLabel::QLabel;
+  Picture(const QString& name, QWidget* parent) : QLabel(parent), name_(name) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setPixmap(ui::picture(name_, devicePixelRatioF()));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    // The 2× picture serves every ratio above 1 (see picture()).
+    if ((devicePixelRatioF() > 1) != (pixmap().devicePixelRatio() > 1))
+      setPixmap(ui::picture(name_, devicePixelRatioF()));
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  QString name_;
 };
 
 // Each caption and the box it stands for, so that a screen reader names the box by it.
@@ -88,7 +103,8 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       clock_(std::move(clock)),
-      edition_(edition) {
+      edition_(edition),
+      banner_([this](qreal ratio) { return banner(edition_, ratio); }) {
   setObjectName(QStringLiteral("青梧历表R2009"));
   setWindowTitle(QStringLiteral("青梧卦历"));
   setWindowIcon(program_icon());
@@ -103,10 +119,10 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
 }
 
 void MainWindow::show_edition() {
-  banner_ = banner(edition_, devicePixelRatioF());
+  banner_.forget();
   // The banner is painted, so its words are told to screen readers here.
   setAccessibleDescription(QStringLiteral("青梧卦历 %1版").arg(edition_.year()));
-  update(QRect(QPoint(), banner_.deviceIndependentSize().toSize()));
+  update(QRect(QPoint(), banner_.at(devicePixelRatioF()).deviceIndependentSize().toSize()));
 }
 
 void MainWindow::set_edition(Edition edition) {
@@ -146,7 +162,8 @@ void MainWindow::choose_other_edition() {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  if (!QRect(QPoint(), banner_.deviceIndependentSize().toSize()).contains(event->pos())) {
+  if (!QRect(QPoint(), banner_.at(devicePixelRatioF()).deviceIndependentSize().toSize())
+           .contains(event->pos())) {
     event->ignore();
     return;
   }
@@ -159,8 +176,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void MainWindow::build_controls() {
   const QFont window_default = font();
   std::vector<std::pair<int, QWidget*>> tab_chain;
-  const qreal ratio = devicePixelRatioF();
-
   // Later children lie above earlier ones.
   for (int level : {0, 1, 2}) {
     for (const ControlRow& row : kMainWindowLayout) {
@@ -181,13 +196,9 @@ void MainWindow::build_controls() {
           control->setAutoFillBackground(true);
           break;
         }
-        case Kind::picture: {
-          auto* image = new Picture(this);
-          image->setPixmap(picture(caption, ratio));
-          image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-          control = image;
+        case Kind::picture:
+          control = new Picture(caption, this);
           break;
-        }
         case Kind::text_box: {
           auto* box = new QLineEdit(this);
           box->setAlignment(Qt::AlignCenter);
@@ -262,8 +273,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
-  // The banner at the client area's corner, at its own size.
-  QPainter(this).drawPixmap(0, 0, banner_);
+  // The banner at the client area's corner, at its own size, for the screen the window is on.
+  QPainter(this).drawPixmap(0, 0, banner_.at(devicePixelRatioF()));
 }
 
 EntryFields MainWindow::entries() const {

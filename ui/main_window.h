@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "ui/pictures.h"
 
 class QMenu;
 
@@ -58,7 +59,7 @@ class MainWindow : public QWidget {
 
   Clock clock_;
   Edition edition_;
-  QPixmap banner_;
+  RatioPixmap banner_;
   ResultLabel* result_ = nullptr;
   Announcer* announcer_ = nullptr;
   QPointer<InstructionsWindow> instructions_;

@@ -67,6 +67,14 @@ QPixmap banner(Edition edition, qreal device_pixel_ratio) {
   return drawn;
 }
 
+const QPixmap& RatioPixmap::at(qreal device_pixel_ratio) {
+  if (pixmap_.isNull() || ratio_ != device_pixel_ratio) {
+    pixmap_ = draw_(device_pixel_ratio);
+    ratio_ = device_pixel_ratio;
+  }
+  return pixmap_;
+}
+
 QIcon program_icon() { return QIcon(QStringLiteral(":/assets/icon.png")); }
 
 void install_font_substitutes() {

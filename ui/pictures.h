@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 #include "engine/engine.h"
 #include "ui/layout.h"
@@ -18,6 +19,22 @@ QPixmap picture(const QString& name, qreal device_pixel_ratio);
 // The main window's banner for an edition: the 2009 banner as rendered; for another year the
 // banner with that year in its version line ("2026版"), in the same place, face and colour.
 QPixmap banner(Edition edition, qreal device_pixel_ratio);
+
+// A picture drawn for the device pixel ratio it is painted at, and drawn again when that ratio
+// changes, as when its window moves to a screen of another scale.
+class RatioPixmap {
+ public:
+  explicit RatioPixmap(std::function<QPixmap(qreal device_pixel_ratio)> draw)
+      : draw_(std::move(draw)) {}
+  const QPixmap& at(qreal device_pixel_ratio);
+  // To be drawn afresh, when what it shows has changed.
+  void forget() { pixmap_ = QPixmap(); }
+
+ private:
+  std::function<QPixmap(qreal)> draw_;
+  QPixmap pixmap_;
+  qreal ratio_ = 0;
+};
 
 // 宋体 and 隶书 where the system has them, else Windows' SimSun, LiSu or KaiTi, else free faces of
 // the same kind.

@@ -1,16 +1,23 @@
 // Tests of the committed pictures: their pixel sizes at 1× and 2×, the icon's transparency, that
 // the program carries them compiled in, and each edition's banner. Runs in the ui source folder.
 #include <QApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
 
+#include "ui/instructions_window.h"
+#include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/window_test_support.h"
 
 using namespace qingwu;
 using namespace qingwu::ui;
 
 namespace {
+
+QImage rgb(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The banner's two scales with their committed renderings.
 void add_scales() {
@@ -168,6 +175,41 @@ class PicturesTest : public QObject {
                             .arg(own.y())
                             .arg(other.x())
                             .arg(other.y())));
+  }
+
+  // A window moved to a screen of twice the scale shows the 2× pictures, and back again the 1×
+  // ones. Run with the offscreen platform's two screens (two_screens.json); skipped on one.
+  void picturesFollowTheScreenTheWindowIsOn() {
+    QScreen *standard = nullptr, *twice = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+      (screen->devicePixelRatio() > 1 ? twice : standard) = screen;
+    if (!standard || !twice)
+      QSKIP("one scale: run with -platform offscreen:configfile=two_screens.json");
+    MainWindow window([] { return testing::k10June14h; });
+    InstructionsWindow instructions;
+    for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&instructions)}) {
+      shown->move(standard->geometry().topLeft() + QPoint(40, 40));
+      shown->show();
+      QVERIFY(QTest::qWaitForWindowExposed(shown));
+    }
+    QWidget* carp = window.findChild<QWidget*>(QStringLiteral("Image1"));
+    QVERIFY(carp);
+    for (const qreal ratio : {1.0, 2.0, 1.0}) {
+      for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&instructions)})
+        shown->windowHandle()->setScreen(ratio > 1 ? twice : standard);
+      QTRY_COMPARE(window.devicePixelRatioF(), ratio);
+      QTRY_COMPARE(instructions.devicePixelRatioF(), ratio);
+      const QString where = QStringLiteral("at %1x").arg(ratio);
+      QVERIFY2(rgb(window.grab(QRect(0, 0, 211, 59))) == rgb(banner(Edition(), ratio)),
+               qPrintable(where));
+      QVERIFY2(rgb(carp->grab()) == rgb(picture(QStringLiteral("carp_right"), ratio)),
+               qPrintable(where));
+      const QPixmap band = picture(QStringLiteral("instructions_band"), ratio);
+      const QImage page = rgb(instructions.grab());
+      QVERIFY2(page.copy(0, page.height() - band.height(), band.width(), band.height()) ==
+                   rgb(band),
+               qPrintable(where));
+    }
   }
 
   void iconIsSeeThroughOutsideItsBlueGround() {
