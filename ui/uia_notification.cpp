@@ -4,6 +4,10 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>  // with IUnknown and the BSTR calls
+
+// The calls found at run time are declared as 64-bit Windows makes them, where there is one calling
+// convention; a 32-bit build would need WINAPI (__stdcall) on each.
+static_assert(sizeof(void*) == 8, "UiaCalls are declared for 64-bit Windows only");
 #endif
 
 namespace qingwu::ui {
@@ -14,8 +18,9 @@ UiaCalls& uia_calls() {
     UiaCalls found;
 #ifdef Q_OS_WIN
     // Loaded, not linked: older Windows and Wine 8 lack the notification call, and then the
-    // program simply raises none.
-    if (HMODULE core = LoadLibraryW(L"UIAutomationCore.dll")) {
+    // program simply raises none. Only from the system folder: the program's own folder, which
+    // Windows would search first, may be Downloads or a shared stick.
+    if (HMODULE core = LoadLibraryExW(kUiaCoreLibrary, nullptr, kUiaCoreSearch)) {
       found.host_provider_from_hwnd = reinterpret_cast<decltype(found.host_provider_from_hwnd)>(
           reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
       found.raise_notification_event = reinterpret_cast<decltype(found.raise_notification_event)>(

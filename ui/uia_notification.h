@@ -17,6 +17,11 @@ inline const QString kUiaActivityId = QStringLiteral("cn.qingwu.guali.answer");
 
 namespace detail {
 
+// Where UIAutomationCore.dll is loaded from: LoadLibraryExW's flag LOAD_LIBRARY_SEARCH_SYSTEM32,
+// the system folder and nowhere else.
+inline constexpr wchar_t kUiaCoreLibrary[] = L"UIAutomationCore.dll";
+inline constexpr unsigned long kUiaCoreSearch = 0x00000800;
+
 // The two calls of UIAutomationCore.dll that a notification takes, as 64-bit Windows calls them
 // (HRESULT is a 32-bit long there, the texts BSTRs), found at run time; null where the system
 // lacks them. Tests put their own here to see what would be raised.

@@ -6,6 +6,9 @@
 #include <windows.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,7 +83,29 @@ class UiaNotificationTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { system_ = detail::uia_calls(); }
+  void initTestCase() {
+    // A library under the system's name beside the program, before the program first loads it.
+    const QString folder = QCoreApplication::applicationDirPath();
+    QFile::remove(folder + QStringLiteral("/UIAutomationCore.dll"));
+    QVERIFY(QFile::copy(folder + QStringLiteral("/uia_notification_test_planted.dll"),
+                        folder + QStringLiteral("/UIAutomationCore.dll")));
+    system_ = detail::uia_calls();
+  }
+
+  void cleanupTestCase() {
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/UIAutomationCore.dll"));
+  }
+
+  void theLibraryComesFromTheSystemFolderNotTheProgramsOwn() {
+    HMODULE loaded = GetModuleHandleW(detail::kUiaCoreLibrary);
+    QVERIFY(loaded);
+    wchar_t path[MAX_PATH] = {}, system[MAX_PATH] = {};
+    QVERIFY(GetModuleFileNameW(loaded, path, MAX_PATH) > 0);
+    QVERIFY(GetSystemDirectoryW(system, MAX_PATH) > 0);
+    QCOMPARE(QFileInfo(QString::fromWCharArray(path)).absolutePath().toLower(),
+             QDir::fromNativeSeparators(QString::fromWCharArray(system)).toLower());
+    QVERIFY(!GetProcAddress(loaded, "planted"));
+  }
 
   void init() {
     detail::uia_calls() = {&host_provider, &raise};

@@ -1,0 +1,3 @@
+// A library that stands in for one planted beside the program: the UI Automation test copies it
+// there under the system library's name, which the program must pass over.
+extern "C" __declspec(dllexport) int planted() { return 1; }
