@@ -16,15 +16,15 @@ if [ "${1:-}" = windows ]; then
   # shellcheck source=tools/checks/x_session.sh
   . tools/checks/x_session.sh
   use_wine "$tmp/wine"
-  trap '"$wineserver" -k 2>/dev/null; stop_processes; rm -rf "$tmp"' EXIT
+  trap 'timeout 20 "$wineserver" -k 2>/dev/null; stop_processes; rm -rf "$tmp"' EXIT
   start_xvfb
-  "$wine" wineboot -i >/dev/null 2>&1
+  timeout 300 "$wine" wineboot -i >/dev/null 2>&1
   # No window manager runs on Xvfb: without this, wine waits for one for about two seconds at the
   # window's showing, which would be most of every figure.
-  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   # A wineserver that stays between runs, as on a Windows desktop the system is already up.
-  "$wineserver" -w
-  "$wineserver" -p
+  timeout 60 "$wineserver" -w
+  timeout 20 "$wineserver" -p
   commands=()
   for program in startup_bare_widget startup_baseline startup_main_window; do
     commands+=("$wine build-windows-bench/bench/$program.exe")

@@ -76,11 +76,14 @@ build_qt() {
 # Everything that decides what the Qt build holds: the Debian source version (which is also the
 # host tools' version), the cross compilers and MinGW's headers and libraries, the options, the
 # toolchain file and the recipe above.
+# A look-up that fails ends the key, so that no build is made under a shorter one.
 cache_key() {
   printf 'qt6-base %s\n' "$1"
   dpkg-query -W g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime \
-    mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
-  cmake --version | head -n 1
+    mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 || return 1
+  local cmake_version
+  cmake_version=$(cmake --version) || return 1
+  printf '%s\n' "${cmake_version%%$'\n'*}"
   printf '%s\n' "${qt_options[@]}" "${qt_targets[@]}" "${qt_test_targets[@]}"
   cat "$toolchain"
   declare -f build_qt private_apt
@@ -88,7 +91,7 @@ cache_key() {
 
 # Sets key, tag and qt_prefix for Qt from the source package version $1.
 choose_cache() {
-  key=$(cache_key "$1")
+  key=$(cache_key "$1") || { echo "windows.sh: the cache key could not be worked out" >&2; exit 1; }
   tag=$(sha256sum <<<"$key" | cut -c1-12)
   qt_prefix=$cache/qt-$qt_version-mingw-static-$tag
 }
@@ -96,6 +99,27 @@ choose_cache() {
 # A cache is used only when it was finished and its recorded key is this build's, to the letter.
 cache_ready() { [ -f "$qt_prefix/key" ] && [ "$(cat "$qt_prefix/key")" = "$key" ]; }
 
+# Under the lock only: what an interrupted build left (a work folder, a prefix without its key) and
+# every finished build of another key but the newest.
+tidy_cache() {
+  local entry finished=()
+  for entry in "$cache"/work-* "$cache"/qt-*-mingw-static-*; do
+    [ -e "$entry" ] || continue
+    case "$entry" in
+      "$qt_prefix"|"$qt_prefix.log") continue ;;
+      *.log) [ -d "${entry%.log}" ] || rm -f "$entry" ;;
+      */work-*) rm -rf "$entry" ;;
+      *) if [ -f "$entry/key" ]; then finished+=("$entry"); else rm -rf "$entry" "$entry.log"; fi ;;
+    esac
+  done
+  if ((${#finished[@]} > 1)); then
+    # ls -t: newest first; all but the first go.
+    ls -dt "${finished[@]}" | tail -n +2 | while read -r entry; do rm -rf "$entry" "$entry.log"; done
+  fi
+}
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
 installed=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 case "$installed" in
   "$qt_version"+*) ;;
@@ -104,9 +128,10 @@ esac
 mkdir -p "$cache"
 choose_cache "$installed"
 if ! cache_ready; then
-  # One build at a time: a second run waits here, then finds the first one's Qt ready.
-  exec 9>"$cache/qt-$qt_version.lock"
-  flock 9
+  # One build at a time: a second run waits here, up to an hour (a build takes about half of
+  # that), then finds the first one's Qt ready.
+  exec 9>"$cache/lock"
+  flock -w 3600 9 || { echo "windows.sh: gave up after an hour waiting for another build of Qt" >&2; exit 1; }
 fi
 if ! cache_ready; then
   # The mirror serves only the newest revision of the source. Host tools (moc, rcc) and sources
@@ -116,9 +141,30 @@ if ! cache_ready; then
   [ -n "$served" ] || { echo "windows.sh: no source of qt6-base is to be had" >&2; exit 1; }
   if dpkg --compare-versions "$installed" lt "$served"; then
     echo "Qt for Windows: upgrading qt6-base-dev from $installed to $served, the version of the source"
-    apt-get update -q >/dev/null
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --only-upgrade qt6-base-dev >/dev/null
-    installed=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    $sudo apt-get update -q >/dev/null
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --only-upgrade qt6-base-dev >/dev/null
+    # Under the lock only: what an interrupted build left (a work folder, a prefix without its key) and
+# every finished build of another key but the newest.
+tidy_cache() {
+  local entry finished=()
+  for entry in "$cache"/work-* "$cache"/qt-*-mingw-static-*; do
+    [ -e "$entry" ] || continue
+    case "$entry" in
+      "$qt_prefix"|"$qt_prefix.log") continue ;;
+      *.log) [ -d "${entry%.log}" ] || rm -f "$entry" ;;
+      */work-*) rm -rf "$entry" ;;
+      *) if [ -f "$entry/key" ]; then finished+=("$entry"); else rm -rf "$entry" "$entry.log"; fi ;;
+    esac
+  done
+  if ((${#finished[@]} > 1)); then
+    # ls -t: newest first; all but the first go.
+    ls -dt "${finished[@]}" | tail -n +2 | while read -r entry; do rm -rf "$entry" "$entry.log"; done
+  fi
+}
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+installed=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     [ "$installed" = "$served" ] || { echo "windows.sh: qt6-base-dev is $installed, its source $served" >&2; exit 1; }
     choose_cache "$installed"
   fi
@@ -126,6 +172,7 @@ fi
 if cache_ready; then
   echo "Qt for Windows: $qt_prefix ($(cat "$qt_prefix/built"))"
 else
+  tidy_cache
   log=$qt_prefix.log
   echo "Qt for Windows: building Qt $installed into $qt_prefix (about 30 minutes on two cores; log: $log)"
   trap '[ $? -eq 0 ] || { tail -n 40 "$log"; echo "windows.sh: building Qt failed; log: $log" >&2; }' EXIT

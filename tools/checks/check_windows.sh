@@ -48,7 +48,8 @@ unset DISPLAY
 timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
 
 echo "== tools/windows.sh"
-tools/windows.sh | tee "$work/windows.log"
+# Bounded like every other wait here: an hour covers a build of Qt from nothing (about 25 minutes).
+timeout 3600 tools/windows.sh | tee "$work/windows.log"
 exe=$(tail -n 1 "$work/windows.log")
 [ -f "$exe" ] || fail "tools/windows.sh made no program"
 
@@ -63,7 +64,7 @@ tmp=$work
 start_xvfb 1280x1200 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 echo "== every test, built for Windows, under wine; the window tests on the Windows screen"
-tools/windows.sh tests >"$work/tests-build.log" 2>&1 ||
+timeout 1800 tools/windows.sh tests >"$work/tests-build.log" 2>&1 ||
   { tail -n 40 "$work/tests-build.log"; fail "the tests did not build for Windows"; }
 # Xvfb runs no window manager: for the tests, wine's windows manage themselves rather than wait for
 # one at every showing and hiding (seconds each, many minutes over the window tests). The program
@@ -72,7 +73,7 @@ wine_x11="HKCU\Software\Wine\X11 Driver"
 timeout 60 "$wine" reg add "$wine_x11" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
   fail "could not tell wine that no window manager runs"
 # One at a time: the window tests share one X server and one wineserver.
-ctest --test-dir build-windows-tests --no-tests=error --output-on-failure --timeout 300
+timeout 1800 ctest --test-dir build-windows-tests --no-tests=error --output-on-failure --timeout 300
 timeout 60 "$wine" reg delete "$wine_x11" /v Managed /f >/dev/null 2>&1 || fail "could not set wine back"
 
 # What the same program answers on Linux is the measure of the Windows one.
@@ -137,9 +138,10 @@ male=(100 113) day_button=(60 342) result=(106 427) instructions_button=(106 503
 result_box=(177 100 18 377) # Label10, where the reading is drawn: width, height, left, top
 
 # Fills in the main window $1 as a person would, with the mouse and the keyboard, presses 本日运势
-# and copies the result with Ctrl+C; prints what the clipboard then holds.
+# and copies the result with Ctrl+C; prints what the clipboard then holds, or nothing when the copy
+# never came: a marker put there first must be replaced, as the other program may still own it.
 press_and_copy() {
-  local window=$1 x y entry ex ey text before copied="" rect
+  local window=$1 x y entry ex ey text before copied="" rect marker="not copied $RANDOM$RANDOM"
   read -r x y < <(place_of "$window")
   rect=${result_box[0]}x${result_box[1]}+$((x + result_box[2]))+$((y + result_box[3]))
   settled "$(size_of "$window")+$x+$y" "the main window"
@@ -159,9 +161,14 @@ press_and_copy() {
   [ "$(pixels "$rect")" != "$before" ] || fail "pressing 本日运势 left the result as it was"
   settled "$rect" "the result"
   click $((x + result[0])) $((y + result[1]))
+  printf '%s' "$marker" | timeout 5 xclip -i -selection clipboard
+  [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$marker" ] ||
+    fail "could not put a marker into the clipboard"
   key ctrl+c
   for _ in $(seq 25); do
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ -n "$copied" ] && break
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    [ -n "$copied" ] && [ "$copied" != "$marker" ] && break
+    copied=""
     sleep 0.2
   done
   printf '%s' "$copied"
@@ -198,7 +205,7 @@ for attempt in 1 2; do
     fail "the two programs answered 本日运势 differently"
   }
   echo "the day turned between the presses; once more"
-  "$wineserver" -k
+  timeout 20 "$wineserver" -k
 done
 # A reading ends in its grade (and the full stop of its sentence); a message in none.
 grep -qE '【(吉|半吉|半凶|凶)】。?$' <<<"$windows_answer" ||

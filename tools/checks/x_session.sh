@@ -43,19 +43,19 @@ x_session_exit() {
 # it forks) and the X server and buses started here: TERM first; then, once they and this script's
 # background jobs have ended or after 5 s at most, KILL for whatever is left.
 stop_processes() {
-  local - id alive ids=("$@")
+  local - id living=() ids=("$@")
   set +e
   for id in "$launcher_pid" "$bus_pid" "$xvfb_pid"; do [ -n "$id" ] && ids+=("$id"); done
   for id in "${ids[@]}"; do kill -- "$id" 2>/dev/null; done
   for _ in $(seq 50); do
-    alive=$(jobs -pr)
-    for id in "${ids[@]}"; do
-      [ "$id" -gt 0 ] && kill -0 "$id" 2>/dev/null && alive+=" $id"
-    done
-    [ -z "$alive" ] && break
+    living=()
+    # kill -0 -- -ID asks after a whole process group as kill -0 ID after one process.
+    for id in "${ids[@]}"; do kill -0 -- "$id" 2>/dev/null && living+=("$id"); done
+    [ ${#living[@]} -eq 0 ] && [ -z "$(jobs -pr)" ] && break
     sleep 0.1
   done
-  for id in "${ids[@]}"; do kill -9 -- "$id" 2>/dev/null; done
+  # Only what still runs: an id that has ended may already be another process's.
+  for id in "${living[@]}"; do kill -9 -- "$id" 2>/dev/null; done
   for id in $(jobs -pr); do kill -9 "$id" 2>/dev/null; done
   xvfb_pid="" bus_pid="" launcher_pid=""
 }
