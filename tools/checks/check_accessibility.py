@@ -155,8 +155,8 @@ def reading_of_2009(args):
 
 def keyboard_selection(app, label):
     """Tabs on to the result and selects in it with the keyboard: the caret and the selection
-    reach AT-SPI, with the events that a screen reader speaks them from, and Shift+End selects to
-    the end of the line as AT-SPI gives it."""
+    reach AT-SPI, with the events that a screen reader speaks them from; Shift+End selects to
+    the end of the line as AT-SPI gives it, into PRIMARY too; End and Shift+Home select that line."""
     heard = []
 
     def on_event(event):
@@ -190,6 +190,28 @@ def keyboard_selection(app, label):
           f"'{first_line}'")
     if (start, end) != (0, line_end) or text.getText(start, end) != first_line:
         problems.append("Shift+End did not select the first line as AT-SPI gives it")
+    # What is selected is X11's PRIMARY selection too, for the middle button to paste.
+    primary = subprocess.run(["xclip", "-o", "-selection", "primary"], capture_output=True,
+                             text=True, timeout=5).stdout
+    print(f"PRIMARY holds '{primary}'")
+    if primary != first_line:
+        problems.append(f"PRIMARY holds '{primary}', not the selected line")
+    # End on the first line leaves the caret there, though the second line begins at its offset:
+    # Shift+Home then selects exactly the first line, and the line at the caret is the first.
+    xdotool("key", "Home")
+    wait_for("the caret at the start after Home", lambda: text.caretOffset == 0, 5)
+    xdotool("key", "End")
+    wait_for("the caret at the end of the first line", lambda: text.caretOffset == line_end, 5)
+    at_caret = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+    xdotool("key", "shift+Home")
+    wait_for("a selection after End and Shift+Home", lambda: text.getNSelections() == 1, 5)
+    start, end = text.getSelection(0)
+    print(f"after End and Shift+Home: ({start}, {end}) '{text.getText(start, end)}' selected; the "
+          f"line at the caret after End read '{at_caret}'")
+    if (start, end) != (0, line_end):
+        problems.append(f"End then Shift+Home selected ({start}, {end}), not the first line")
+    if at_caret != first_line:
+        problems.append(f"after End, the line at the caret read '{at_caret}', not the first line")
     pyatspi.Registry.deregisterEventListener(on_event, *SELECTION_EVENTS)
     if problems:
         raise Failure("; ".join(problems))

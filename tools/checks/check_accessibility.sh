@@ -9,7 +9,7 @@
 # Run from the repository root after a build in build/. Options go to the Python part of 2009
 # (--press-key KEY, --screenshot FILE, --hover); with QINGWU_A11Y_SHOTS set to a folder, pictures of
 # the menu and of today's reading go there. Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb
-# xauth xdotool faketime (tools/setup.sh ci brings them); pictures also need imagemagick.
+# xauth xdotool xclip faketime (tools/setup.sh ci brings them); pictures also need imagemagick.
 set -euo pipefail
 check=check_accessibility
 # shellcheck source=tools/checks/x_session.sh
