@@ -151,6 +151,15 @@ TEST(Judgements, NoTwoTextsAlikeAndTheTableHoldsItsFullLength) {
   EXPECT_EQ(characters, 10292u);
 }
 
+TEST(Judgements, TheReadingOf326IsTheLongestAndNoOtherIsAsLong) {
+  const std::size_t longest = yaoci(326).size();
+  EXPECT_EQ(longest, 67u);
+  for (const auto& g : kGrades) {
+    if (g.key == 326) continue;
+    EXPECT_LT(yaoci(g.key).size(), longest) << g.key;
+  }
+}
+
 struct Quoted {
   int key;
   std::u16string_view text;
