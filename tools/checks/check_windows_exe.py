@@ -24,6 +24,17 @@ WINDOWS_DLLS = {
     "ws2_32.dll", "wtsapi32.dll",
 }
 
+# Windows' KnownDLLs (Windows 10 and 11): always loaded from the system folder. Any other DLL the
+# program imports is looked for in the program's own folder first; MinGW's linker (binutils 2.40)
+# writes no load configuration, so the program cannot ask Windows to look in the system folder only.
+KNOWN_DLLS = {
+    "advapi32.dll", "clbcatq.dll", "combase.dll", "comdlg32.dll", "coml2.dll", "difxapi.dll",
+    "gdi32.dll", "gdiplus.dll", "imagehlp.dll", "imm32.dll", "kernel32.dll", "msctf.dll",
+    "msvcrt.dll", "normaliz.dll", "nsi.dll", "ole32.dll", "oleaut32.dll", "psapi.dll", "rpcrt4.dll",
+    "sechost.dll", "setupapi.dll", "shcore.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
+    "wldap32.dll", "ws2_32.dll",
+}
+
 # What the manifest must declare: the Windows it knows (7, 8, 8.1, 10 and 11), per-monitor (v2)
 # DPI awareness with the older setting beside it, and Common Controls 6.
 SUPPORTED_OS = {
@@ -148,6 +159,8 @@ def main(exe, ico):
     foreign = [d for d in dlls
                if d.lower() not in WINDOWS_DLLS and not d.lower().startswith("api-ms-win-")]
     check(not foreign, f"imports DLLs that do not come with Windows: {foreign}")
+    outside = [d for d in dlls if d.lower() not in KNOWN_DLLS and not d.lower().startswith("api-ms-win-")]
+    print(f"imports outside KnownDLLs, looked for beside the program first: {' '.join(outside)}")
 
     for failure in FAILURES:
         print(f"check_windows_exe: {failure}", file=sys.stderr)
