@@ -17,6 +17,7 @@
 
 #include "ui/layout.h"
 #include "ui/pictures.h"
+#include "ui/version.h"
 #elif !defined(QINGWU_BARE_WIDGET)
 #include "ui/main_window.h"
 #include "ui/pictures.h"
@@ -71,7 +72,7 @@ std::unique_ptr<QWidget> make_window() {
   song->setFont(ui::layout_font(ui::Face::song, 10.5, fallback));
   song->setWordWrap(true);
   song->setGeometry(16, 70, 180, 60);
-  auto* li = new QLabel(QStringLiteral("青梧卦历"), window.get());
+  auto* li = new QLabel(ui::kProgramName, window.get());
   li->setFont(ui::layout_font(ui::Face::li, 12, fallback));
   li->setGeometry(16, 140, 180, 30);
   return window;

@@ -5,8 +5,9 @@ set(QINGWU_PACKAGE_MAINTAINER "Qingwu Guali maintainers <maintainers@qingwu-gual
     CACHE STRING "Maintainer field of the Debian package and its changelog")
 set(package_docdir ${CMAKE_INSTALL_DATADIR}/doc/qingwu-guali)
 
-# The changelog and the manual page give the version the top-level CMakeLists.txt sets. Debian
-# wants them compressed, without a time stamp inside.
+# The changelog, the manual page and the copyright file give the name and version the top-level
+# CMakeLists.txt sets. Debian wants the first two compressed, without a time stamp inside.
+configure_file(packaging/copyright.in copyright @ONLY)
 configure_file(packaging/changelog.in changelog @ONLY)
 configure_file(packaging/qingwu-guali.1.in qingwu-guali.1 @ONLY)
 set(compressed_docs)
@@ -18,7 +19,7 @@ foreach(source ${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
 
-install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
         DESTINATION ${package_docdir})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qingwu-guali.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
@@ -37,7 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-ukai, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "青梧卦历 hexagram fortune readings from a name and the lunar date")
+    "${QINGWU_PROGRAM_NAME} hexagram fortune readings from a name and the lunar date")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Qingwu Guali, the Green Parasol Hexagram Almanac, is a small desktop program"
   "for Chinese-speaking users. From the stroke sum of a name and the present"
@@ -48,7 +49,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "edition's calendar covers 26 January to 31 December 2009; --edition runs the"
   "edition of any year from 1901 to 2099, or of the present year."
   ""
-  "青梧卦历是一个小巧的桌面程序：输入姓名、出生日期与时刻，选择性别，"
+  "${QINGWU_PROGRAM_NAME}是一个小巧的桌面程序：输入姓名、出生日期与时刻，选择性别，"
   "即可查看本年、本月、本日或本时运势。程序按姓名笔画与当前农历日期、"
   "时辰以梅花易数之法起卦，显示所得爻的白话解读。程序内置笔画表、"
   "爻辞解读和农历，不读写任何文件，也不联网。本版日历覆盖 2009 年"

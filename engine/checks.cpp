@@ -20,12 +20,15 @@ struct BirthField {
   bool high_included;
 };
 
+// One field to a row, as a table.
+// clang-format off
 constexpr std::array<BirthField, 4> kBirthFields = {{
     {&EntryFields::birth_year, u"出生年份不能为空，请完整填写！！", u"请正确填写出生年份！", 1889, 2010, true},
     {&EntryFields::birth_month, u"出生月份不能为空，请完整填写！", u"请正确填写出生月份！", 1, 12, true},
     {&EntryFields::birth_day, u"出生日期不能为空，请完整填写！", u"请正确填写出生日期！", 1, 31, true},
     {&EntryFields::birth_hour, u"出生时刻不能为空，请完整填写！", u"请正确填写出生时刻！", 0, 24, false},
 }};
+// clang-format on
 
 constexpr std::u16string_view kNameMessage = u"姓名不能为空，请完整填写！";
 constexpr std::u16string_view kGenderMessage = u"请选择性别!";

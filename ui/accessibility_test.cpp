@@ -16,6 +16,7 @@
 #include "ui/pictures.h"
 #include "ui/program_style.h"
 #include "ui/result_label.h"
+#include "ui/version.h"
 #include "ui/window_test_support.h"
 
 using namespace qingwu;
@@ -329,7 +330,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(read_result(), QString());
     QVERIFY(accessible("Label10")->text(QAccessible::Description).isEmpty());
     QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Description),
-             QStringLiteral("青梧卦历 2026版"));
+             kProgramName + QStringLiteral(" 2026版"));
   }
 
   void theResultShowsItsFocusAndItsSelection() {
@@ -374,10 +375,10 @@ class AccessibilityTest : public QObject {
 
   void theBannerIsToldWithItsEdition() {
     QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Description),
-             QStringLiteral("青梧卦历 2009版"));
+             kProgramName + QStringLiteral(" 2009版"));
     MainWindow edition_2026([] { return QDateTime(); }, Edition(2026));
     QCOMPARE(QAccessible::queryAccessibleInterface(&edition_2026)->text(QAccessible::Description),
-             QStringLiteral("青梧卦历 2026版"));
+             kProgramName + QStringLiteral(" 2026版"));
   }
 
   void theCastIsToldInTheTooltipAndTheDescription() {

@@ -52,7 +52,8 @@ QStringList without_qt_options(const QStringList& arguments) {
 CommandLine read_command_line(const QStringList& arguments, QDate today) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("青梧卦历：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。\n"
+      kProgramName +
+      QStringLiteral("：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。\n"
                      "不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。"));
   const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                        QStringLiteral("显示本帮助。"));

@@ -35,7 +35,7 @@ void show_command_line_output(const CommandLine& command_line) {
   if (detail::needs_message_box()) {
     MessageBoxW(
         nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
-        reinterpret_cast<const wchar_t*>(u"青梧卦历"),
+        reinterpret_cast<const wchar_t*>(kProgramName.utf16()),
         MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (error ? MB_ICONERROR : MB_ICONINFORMATION));
     return;
   }

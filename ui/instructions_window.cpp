@@ -17,6 +17,7 @@
 #include "ui/cast_details.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
+#include "ui/version.h"
 
 namespace qingwu::ui {
 namespace detail {
@@ -174,7 +175,7 @@ InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       page_([this](qreal ratio) { return detail::draw_page(edition_, ratio); }) {
   setObjectName(QStringLiteral("form1"));
-  setWindowTitle(QStringLiteral("《青梧卦历》使用说明"));
+  setWindowTitle(QStringLiteral("《%1》使用说明").arg(kProgramName));
   setWindowIcon(program_icon());
   set_edition(edition);
   setAttribute(Qt::WA_DeleteOnClose);

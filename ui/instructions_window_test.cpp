@@ -8,6 +8,7 @@
 #include "ui/accessibility.h"
 #include "ui/instructions_window.h"
 #include "ui/pictures.h"
+#include "ui/version.h"
 
 using namespace qingwu;
 using namespace qingwu::ui;
@@ -70,7 +71,7 @@ class InstructionsWindowTest : public QObject {
   void isNamedAndSizedToItsPicture() {
     InstructionsWindow window;
     QCOMPARE(window.objectName(), QStringLiteral("form1"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("《青梧卦历》使用说明"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("《%1》使用说明").arg(kProgramName));
     QCOMPARE(window.size(), QSize(591, 393));
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));

@@ -1,4 +1,4 @@
-// 青梧卦历: reads the command line, then starts with the main window of the chosen edition; the
+// The program: reads the command line, then starts with the main window of the chosen edition; the
 // program ends when its last window closes.
 #include <QApplication>
 #include <QToolTip>

@@ -23,6 +23,7 @@
 #include "ui/instructions_window.h"
 #include "ui/pictures.h"
 #include "ui/result_label.h"
+#include "ui/version.h"
 
 namespace qingwu::ui {
 namespace {
@@ -106,7 +107,7 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
       edition_(edition),
       banner_([this](qreal ratio) { return banner(edition_, ratio); }) {
   setObjectName(QStringLiteral("青梧历表R2009"));
-  setWindowTitle(QStringLiteral("青梧卦历"));
+  setWindowTitle(kProgramName);
   setWindowIcon(program_icon());
   show_edition();
   paint_roles(this, {QPalette::Window}, QPalette::Base);
@@ -121,7 +122,7 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
 void MainWindow::show_edition() {
   banner_.forget();
   // The banner is painted, so its words are told to screen readers here.
-  setAccessibleDescription(QStringLiteral("青梧卦历 %1版").arg(edition_.year()));
+  setAccessibleDescription(QStringLiteral("%1 %2版").arg(kProgramName).arg(edition_.year()));
   update(QRect(QPoint(), banner_.at(devicePixelRatioF()).deviceIndependentSize().toSize()));
 }
 

@@ -82,7 +82,7 @@ class MainWindowTest : public QObject {
 
   void windowIsNamedAndPlacedAsTheLayoutSays() {
     QCOMPARE(window_->objectName(), QStringLiteral("青梧历表R2009"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("青梧卦历"));
+    QCOMPARE(window_->windowTitle(), kProgramName);
     QCOMPARE(window_->geometry(), QRect(12, 30, 211, 514));
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -509,7 +509,7 @@ class MainWindowTest : public QObject {
     press("Command5");                    // the instructions are open while the edition changes
     choose(qPrintable(choice));
     QCOMPARE(window_->edition(), Edition(year));
-    QCOMPARE(window_->accessibleDescription(), QStringLiteral("青梧卦历 %1版").arg(year));
+    QCOMPARE(window_->accessibleDescription(), kProgramName + QStringLiteral(" %1版").arg(year));
     QTRY_COMPARE(shown_banner(*window_), banner_of(year));
     const QString note_eight = QStringLiteral("8、本版适用于%1。").arg(edition_span(Edition(year)));
     InstructionsWindow* open = window_->instructions();
@@ -572,7 +572,7 @@ class MainWindowTest : public QObject {
     control<QSpinBox>("year")->setValue(2030);
     QTest::mouseClick(control<QPushButton>(accept ? "ok" : "cancel"), Qt::LeftButton);
     QCOMPARE(window_->edition(), Edition(year));
-    QCOMPARE(window_->accessibleDescription(), QStringLiteral("青梧卦历 %1版").arg(year));
+    QCOMPARE(window_->accessibleDescription(), kProgramName + QStringLiteral(" %1版").arg(year));
     QTRY_VERIFY(!window_->findChild<EditionDialog*>());  // gone, and nothing of it kept
   }
 
@@ -587,7 +587,7 @@ class MainWindowTest : public QObject {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->edition(), Edition(2009));
-    QCOMPARE(window_->accessibleDescription(), QStringLiteral("青梧卦历 2009版"));
+    QCOMPARE(window_->accessibleDescription(), kProgramName + QStringLiteral(" 2009版"));
     QCOMPARE(shown_banner(*window_), banner_of(2009));
     fill("王小明", "1990", "6", "15", "9", "Option1");
     press("Command3");

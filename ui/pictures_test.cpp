@@ -39,6 +39,8 @@ class PicturesTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QSize>("size");
+    // One picture to a row, as a table.
+    // clang-format off
     QTest::newRow("banner") << "banner" << ".jpg" << QSize(211, 59);
     QTest::newRow("banner_plain") << "banner_plain" << ".jpg" << QSize(211, 59);
     QTest::newRow("carp_right") << "carp_right" << ".jpg" << QSize(79, 70);
@@ -46,6 +48,7 @@ class PicturesTest : public QObject {
     QTest::newRow("frame") << "frame" << ".jpg" << QSize(208, 132);
     QTest::newRow("instructions_band") << "instructions_band" << ".jpg" << QSize(591, 20);
     QTest::newRow("icon") << "icon" << ".png" << QSize(80, 80);
+    // clang-format on
   }
 
   void eachPictureHasItsSizeAtBothScales() {

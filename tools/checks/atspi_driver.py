@@ -11,7 +11,10 @@ import time
 
 import pyatspi
 
-APP_NAME = "青梧卦历"
+from project_version import declared
+
+# The window title and application name: the name the top-level CMakeLists.txt declares.
+APP_NAME = declared()["name"]
 # The tab stops from the start, each with the accessible name that must have the focus and what
 # is typed there ("" for a stop that takes no typing).
 ENTRIES = [

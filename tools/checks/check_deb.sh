@@ -15,10 +15,10 @@ SECONDS=0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 apt=($sudo apt-get -y -q -o DPkg::Lock::Timeout=300)
-title=青梧卦历
 # The name and version the top-level CMakeLists.txt declares: the package and --version must say them.
 version=$(python3 tools/checks/project_version.py version)
 name=$(python3 tools/checks/project_version.py name)
+title=$name # the main window's title
 version_line="$name $(python3 tools/checks/project_version.py shown)"
 
 work=$(mktemp -d)

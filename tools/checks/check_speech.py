@@ -18,7 +18,7 @@ from atspi_driver import (APP_NAME, EXPECTED, THEN_TO, Failure, controls, expect
 
 # The stroke sum of 王小明 (4 + 3 + 8), as the description of the result tells it.
 STROKES = "15画"
-INSTRUCTIONS = "《青梧卦历》使用说明"
+INSTRUCTIONS = f"《{APP_NAME}》使用说明"
 # What Orca adds after newly selected text, in the program's language.
 SELECTED = "已选中"
 NOTE_ONE = "1、本程序预测本年、本月、本日、本时运势"

@@ -14,8 +14,9 @@ check=check_windows
 . tools/checks/x_session.sh
 tools/setup.sh windows
 
-title=青梧卦历
-instructions_title=《青梧卦历》使用说明
+# The windows' titles: the name the top-level CMakeLists.txt declares.
+title=$(python3 tools/checks/project_version.py name)
+instructions_title=《$title》使用说明
 linux_program=build/ui/qingwu-guali
 
 work=$(mktemp -d)
