@@ -11,6 +11,7 @@ namespace qingwu {
 namespace detail {
 
 // King Wen order, like the readings: number, name, upper and lower trigram.
+// clang-format off
 constexpr std::array<Hexagram, 64> kHexagrams = {{
     {1, u"乾", 1, 1},
     {2, u"坤", 8, 8},
@@ -77,6 +78,7 @@ constexpr std::array<Hexagram, 64> kHexagrams = {{
     {63, u"既济", 6, 3},
     {64, u"未济", 3, 6},
 }};
+// clang-format on
 
 // The Earlier-Heaven numbers 1..8 and the lines of each trigram, bottom line in bit 0 (1 = yang).
 constexpr std::array<std::u16string_view, 8> kTrigramNames = {u"乾", u"兑", u"离", u"震", u"巽", u"坎", u"艮", u"坤"};
