@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
 #include <memory>
 
 #if defined(QINGWU_STARTUP_BASELINE)

@@ -20,15 +20,16 @@ TEST_P(Nongli, PlacesTheDateInItsLunarMonth) {
   EXPECT_EQ(got.day, GetParam().lunar.day);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, Nongli,
-    testing::Values(DateCase{1, 26, {1, 1}}, DateCase{1, 31, {1, 6}}, DateCase{2, 24, {1, 30}},
-                    DateCase{2, 25, {2, 1}}, DateCase{3, 26, {2, 30}}, DateCase{3, 27, {3, 1}},
-                    DateCase{6, 10, {5, 18}}, DateCase{6, 22, {5, 30}}, DateCase{6, 23, {6, 1}},
-                    DateCase{7, 21, {6, 29}}, DateCase{7, 22, {7, 1}}, DateCase{8, 19, {7, 29}},
-                    DateCase{11, 16, {10, 30}}, DateCase{11, 17, {11, 1}},
-                    DateCase{12, 15, {11, 29}}, DateCase{12, 16, {12, 1}},
-                    DateCase{12, 31, {12, 16}}));
+INSTANTIATE_TEST_SUITE_P(Dates, Nongli,
+                         testing::Values(DateCase{1, 26, {1, 1}}, DateCase{1, 31, {1, 6}},
+                                         DateCase{2, 24, {1, 30}}, DateCase{2, 25, {2, 1}},
+                                         DateCase{3, 26, {2, 30}}, DateCase{3, 27, {3, 1}},
+                                         DateCase{6, 10, {5, 18}}, DateCase{6, 22, {5, 30}},
+                                         DateCase{6, 23, {6, 1}}, DateCase{7, 21, {6, 29}},
+                                         DateCase{7, 22, {7, 1}}, DateCase{8, 19, {7, 29}},
+                                         DateCase{11, 16, {10, 30}}, DateCase{11, 17, {11, 1}},
+                                         DateCase{12, 15, {11, 29}}, DateCase{12, 16, {12, 1}},
+                                         DateCase{12, 31, {12, 16}}));
 
 struct SpanCase {
   int year;
@@ -43,15 +44,16 @@ TEST_P(CoveredSpan, RunsFromTheFirstLunarMonthToTheYearsEnd) {
   EXPECT_EQ(in_covered_span(GetParam().year, GetParam().month, GetParam().day), GetParam().inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, CoveredSpan,
-    testing::Values(SpanCase{2009, 1, 1, false}, SpanCase{2009, 1, 25, false},
-                    SpanCase{2009, 1, 26, true}, SpanCase{2009, 6, 10, true},
-                    SpanCase{2009, 12, 31, true}, SpanCase{2008, 12, 31, false},
-                    SpanCase{2010, 1, 1, false}, SpanCase{2010, 6, 10, false},
-                    SpanCase{2026, 12, 12, false}, SpanCase{2009, 0, 10, false},
-                    SpanCase{2009, 13, 1, false}, SpanCase{2009, 6, 0, false},
-                    SpanCase{2009, 6, 32, false}));
+INSTANTIATE_TEST_SUITE_P(Dates, CoveredSpan,
+                         testing::Values(SpanCase{2009, 1, 1, false}, SpanCase{2009, 1, 25, false},
+                                         SpanCase{2009, 1, 26, true}, SpanCase{2009, 6, 10, true},
+                                         SpanCase{2009, 12, 31, true},
+                                         SpanCase{2008, 12, 31, false}, SpanCase{2010, 1, 1, false},
+                                         SpanCase{2010, 6, 10, false},
+                                         SpanCase{2026, 12, 12, false},
+                                         SpanCase{2009, 0, 10, false}, SpanCase{2009, 13, 1, false},
+                                         SpanCase{2009, 6, 0, false},
+                                         SpanCase{2009, 6, 32, false}));
 
 TEST(Nongli, ConsecutiveDaysOfTheSpanGiveConsecutiveLunarDays) {
   constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -89,7 +91,8 @@ TEST(Nongli, MonthsHaveTheLengthsOfTheYear) {
 }
 
 TEST(Shichen, EachDoubleHourBeginsAtAnOddHour) {
-  const int expected[24] = {1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 1};
+  const int expected[24] = {1, 2, 2, 3, 3, 4,  4,  5,  5,  6,  6,  7,
+                            7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 1};
   for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(shichen(hour), expected[hour]) << hour;
 }
 
@@ -107,16 +110,17 @@ TEST_P(ZishiStep, MovesTheHour23ToTheNextDay) {
   EXPECT_EQ(zishi_step(c.month, c.day, c.hour, nongli(c.month, c.day)), c.stepped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, ZishiStep,
-    testing::Values(StepCase{6, 22, 23, {6, 1}}, StepCase{6, 22, 22, {5, 30}},
-                    StepCase{6, 10, 23, {5, 19}}, StepCase{6, 10, 0, {5, 18}},
-                    StepCase{2, 24, 23, {2, 1}}, StepCase{3, 26, 23, {3, 1}},
-                    StepCase{4, 24, 23, {4, 1}}, StepCase{5, 23, 23, {5, 1}},
-                    StepCase{7, 21, 23, {7, 1}}, StepCase{8, 19, 23, {8, 1}},
-                    StepCase{9, 18, 23, {9, 1}}, StepCase{10, 17, 23, {10, 1}},
-                    StepCase{11, 16, 23, {11, 1}}, StepCase{12, 15, 23, {12, 1}},
-                    StepCase{12, 31, 23, {12, 17}}, StepCase{1, 26, 23, {1, 2}}));
+INSTANTIATE_TEST_SUITE_P(Moments, ZishiStep,
+                         testing::Values(StepCase{6, 22, 23, {6, 1}}, StepCase{6, 22, 22, {5, 30}},
+                                         StepCase{6, 10, 23, {5, 19}}, StepCase{6, 10, 0, {5, 18}},
+                                         StepCase{2, 24, 23, {2, 1}}, StepCase{3, 26, 23, {3, 1}},
+                                         StepCase{4, 24, 23, {4, 1}}, StepCase{5, 23, 23, {5, 1}},
+                                         StepCase{7, 21, 23, {7, 1}}, StepCase{8, 19, 23, {8, 1}},
+                                         StepCase{9, 18, 23, {9, 1}}, StepCase{10, 17, 23, {10, 1}},
+                                         StepCase{11, 16, 23, {11, 1}},
+                                         StepCase{12, 15, 23, {12, 1}},
+                                         StepCase{12, 31, 23, {12, 17}},
+                                         StepCase{1, 26, 23, {1, 2}}));
 
 TEST(ShichenName, NamesTheDoubleHoursByTheEarthlyBranches) {
   EXPECT_EQ(shichen_name(shichen(23)), u"子时");

@@ -18,13 +18,14 @@ TEST_P(Qigua, CastsTheCodeOfTwoSums) {
   EXPECT_EQ(qigua(GetParam().base, GetParam().added).number(), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sums, Qigua,
-    testing::Values(CastCase{40, 8, 886}, CastCase{27, 2, 355}, CastCase{0, 0, 886},
-                    CastCase{47, 2, 711}, CastCase{42, 5, 275}, CastCase{35, 18, 355},
-                    CastCase{45, 8, 555}, CastCase{1, 0, 111}, CastCase{7, 0, 771},
-                    CastCase{1'000'000'000'007, 0, 775}, CastCase{-1, 0, 775},
-                    CastCase{-24, 0, 886}, CastCase{-5, -3, 384}, CastCase{3, -10, 315}));
+INSTANTIATE_TEST_SUITE_P(Sums, Qigua,
+                         testing::Values(CastCase{40, 8, 886}, CastCase{27, 2, 355},
+                                         CastCase{0, 0, 886}, CastCase{47, 2, 711},
+                                         CastCase{42, 5, 275}, CastCase{35, 18, 355},
+                                         CastCase{45, 8, 555}, CastCase{1, 0, 111},
+                                         CastCase{7, 0, 771}, CastCase{1'000'000'000'007, 0, 775},
+                                         CastCase{-1, 0, 775}, CastCase{-24, 0, 886},
+                                         CastCase{-5, -3, 384}, CastCase{3, -10, 315}));
 
 TEST(Qigua, SplitsTheCodeIntoTrigramsAndLine) {
   EXPECT_EQ(qigua(15 + 5 + 10, 18), (GuaCode{6, 8, 6}));
@@ -65,16 +66,15 @@ TEST_P(HexagramNames, NameTheHexagramAndItsMovingLine) {
   EXPECT_EQ(line_name(c.code), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KingWen, HexagramNames,
-    testing::Values(NameCase{{1, 1, 1}, 1, u"乾", u'䷀', u"初九"},
-                    NameCase{{8, 8, 6}, 2, u"坤", u'䷁', u"上六"},
-                    NameCase{{6, 8, 6}, 8, u"比", u'䷇', u"上六"},
-                    NameCase{{6, 4, 1}, 3, u"屯", u'䷂', u"初九"},
-                    NameCase{{4, 6, 3}, 40, u"解", u'䷧', u"六三"},
-                    NameCase{{5, 1, 4}, 9, u"小畜", u'䷈', u"六四"},
-                    NameCase{{2, 2, 5}, 58, u"兑", u'䷹', u"九五"},
-                    NameCase{{3, 6, 2}, 64, u"未济", u'䷿', u"九二"}));
+INSTANTIATE_TEST_SUITE_P(KingWen, HexagramNames,
+                         testing::Values(NameCase{{1, 1, 1}, 1, u"乾", u'䷀', u"初九"},
+                                         NameCase{{8, 8, 6}, 2, u"坤", u'䷁', u"上六"},
+                                         NameCase{{6, 8, 6}, 8, u"比", u'䷇', u"上六"},
+                                         NameCase{{6, 4, 1}, 3, u"屯", u'䷂', u"初九"},
+                                         NameCase{{4, 6, 3}, 40, u"解", u'䷧', u"六三"},
+                                         NameCase{{5, 1, 4}, 9, u"小畜", u'䷈', u"六四"},
+                                         NameCase{{2, 2, 5}, 58, u"兑", u'䷹', u"九五"},
+                                         NameCase{{3, 6, 2}, 64, u"未济", u'䷿', u"九二"}));
 
 TEST(HexagramNames, EveryPairOfTrigramsIsOneOfTheSixtyFour) {
   bool seen[65] = {};

@@ -33,7 +33,8 @@ constexpr std::array<BirthField, 4> kBirthFields = {{
 constexpr std::u16string_view kNameMessage = u"姓名不能为空，请完整填写！";
 constexpr std::u16string_view kGenderMessage = u"请选择性别!";
 
-bool out_of_range(const BirthField& field, std::u16string_view text, const std::optional<Decimal>& value) {
+bool out_of_range(const BirthField& field, std::u16string_view text,
+                  const std::optional<Decimal>& value) {
   // A text with no whole number cannot be in range; an empty or blank one is only missing and
   // is left to the emptiness check, so that its message says so.
   if (!value) return !is_blank_text(text);

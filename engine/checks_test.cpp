@@ -75,11 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"hour 0", with(&EntryFields::birth_hour, u"0"), kHourEmpty},
                     CheckCase{"hour 0.5", with(&EntryFields::birth_hour, u"0.5"), u""},
                     CheckCase{"hour -1", with(&EntryFields::birth_hour, u"-1"), kHour},
-                    CheckCase{"31 February", [] {
+                    CheckCase{"31 February",
+                              [] {
                                 auto e = with(&EntryFields::birth_month, u"2");
                                 e.birth_day = u"31";
                                 return e;
-                              }(), u""}));
+                              }(),
+                              u""}));
 
 INSTANTIATE_TEST_SUITE_P(
     MissingEntries, EntryChecks,
@@ -115,29 +117,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"full-width year", with(&EntryFields::birth_year, u"１９９０"), u""},
                     CheckCase{"year with blanks", with(&EntryFields::birth_year, u" 1990 "), u""}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SeveralFailures, EntryChecks,
-    testing::Values(CheckCase{"year 0 and month 13",
-                              [] {
-                                auto e = with(&EntryFields::birth_year, u"0");
-                                e.birth_month = u"13";
-                                return e;
-                              }(),
-                              kMonth},
-                    CheckCase{"empty name and empty hour",
-                              [] {
-                                auto e = with(&EntryFields::name, u"");
-                                e.birth_hour = u"";
-                                return e;
-                              }(),
-                              kHourEmpty},
-                    CheckCase{"bad day and bad hour",
-                              [] {
-                                auto e = with(&EntryFields::birth_day, u"40");
-                                e.birth_hour = u"0";
-                                return e;
-                              }(),
-                              kHourEmpty}));
+INSTANTIATE_TEST_SUITE_P(SeveralFailures, EntryChecks,
+                         testing::Values(CheckCase{"year 0 and month 13",
+                                                   [] {
+                                                     auto e = with(&EntryFields::birth_year, u"0");
+                                                     e.birth_month = u"13";
+                                                     return e;
+                                                   }(),
+                                                   kMonth},
+                                         CheckCase{"empty name and empty hour",
+                                                   [] {
+                                                     auto e = with(&EntryFields::name, u"");
+                                                     e.birth_hour = u"";
+                                                     return e;
+                                                   }(),
+                                                   kHourEmpty},
+                                         CheckCase{"bad day and bad hour",
+                                                   [] {
+                                                     auto e = with(&EntryFields::birth_day, u"40");
+                                                     e.birth_hour = u"0";
+                                                     return e;
+                                                   }(),
+                                                   kHourEmpty}));
 
 }  // namespace
 }  // namespace qingwu

@@ -45,29 +45,30 @@ TEST_P(ForecastCode, ShowsTheReadingOfTheCastCode) {
   EXPECT_EQ(forecast(c.horizon, person(c.name), c.now), yaoci(c.code));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sum20On10June, ForecastCode,
-    testing::Values(CodeCase{"year", Horizon::year, kSum20, k10June14h, 711},
-                    CodeCase{"month", Horizon::month, kSum20, k10June14h, 275},
-                    CodeCase{"day", Horizon::day, kSum20, k10June14h, 355},
-                    CodeCase{"double-hour", Horizon::double_hour, kSum20, k10June14h, 555}));
+INSTANTIATE_TEST_SUITE_P(Sum20On10June, ForecastCode,
+                         testing::Values(CodeCase{"year", Horizon::year, kSum20, k10June14h, 711},
+                                         CodeCase{"month", Horizon::month, kSum20, k10June14h, 275},
+                                         CodeCase{"day", Horizon::day, kSum20, k10June14h, 355},
+                                         CodeCase{"double-hour", Horizon::double_hour, kSum20,
+                                                  k10June14h, 555}));
 
 INSTANTIATE_TEST_SUITE_P(
     DoubleHourAt23, ForecastCode,
-    testing::Values(
-        CodeCase{"22 June 23:30", Horizon::double_hour, kSum20, {2009, 6, 22, 23}, 566},
-        CodeCase{"10 June 23:00", Horizon::double_hour, kSum20, {2009, 6, 10, 23}, 675},
-        CodeCase{"31 December 23:00", Horizon::double_hour, kSum20, {2009, 12, 31, 23}, 344},
-        // the month and day forecasts keep the Gregorian date's lunar day at 23:00
-        CodeCase{"day at 23:00", Horizon::day, kSum20, {2009, 6, 10, 23}, 355},
-        CodeCase{"month at 23:00", Horizon::month, kSum20, {2009, 6, 22, 23}, 275}));
+    testing::Values(CodeCase{"22 June 23:30", Horizon::double_hour, kSum20, {2009, 6, 22, 23}, 566},
+                    CodeCase{"10 June 23:00", Horizon::double_hour, kSum20, {2009, 6, 10, 23}, 675},
+                    CodeCase{
+                        "31 December 23:00", Horizon::double_hour, kSum20, {2009, 12, 31, 23}, 344},
+                    // the month and day forecasts keep the Gregorian date's lunar day at 23:00
+                    CodeCase{"day at 23:00", Horizon::day, kSum20, {2009, 6, 10, 23}, 355},
+                    CodeCase{"month at 23:00", Horizon::month, kSum20, {2009, 6, 22, 23}, 275}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherSums, ForecastCode,
-    testing::Values(CodeCase{"sum 0, year", Horizon::year, u"Li Ming", k10June14h, 355},
-                    CodeCase{"sum 44, year", Horizon::year, name_of_sum(20) + name_of_sum(24), k10June14h, 711},
-                    CodeCase{"sum 18, eighth month", Horizon::month, name_of_sum(18), {2009, 8, 25, 10}, 886},
-                    CodeCase{"sum 15, day", Horizon::day, u"王小明", k10June14h, 686}));
+    testing::Values(
+        CodeCase{"sum 0, year", Horizon::year, u"Li Ming", k10June14h, 355},
+        CodeCase{"sum 44, year", Horizon::year, name_of_sum(20) + name_of_sum(24), k10June14h, 711},
+        CodeCase{"sum 18, eighth month", Horizon::month, name_of_sum(18), {2009, 8, 25, 10}, 886},
+        CodeCase{"sum 15, day", Horizon::day, u"王小明", k10June14h, 686}));
 
 class EveryCommand : public testing::TestWithParam<Horizon> {};
 
@@ -100,8 +101,9 @@ TEST_P(EveryCommand, ShowsTheEntryCheckBeforeTheCoverage) {
 TEST_P(EveryCommand, IgnoresBirthDataAndGenderOnceTheyPass) {
   const EntryFields a{u"李娜", u"1889", u"1", u"1", u"0.5", Gender::male};
   const EntryFields b{u"李娜", u"2010", u"12", u"31", u"23", Gender::female};
-  for (int hour : {0, 11, 23}) EXPECT_EQ(forecast(GetParam(), a, {2009, 9, 9, hour}),
-                                         forecast(GetParam(), b, {2009, 9, 9, hour}));
+  for (int hour : {0, 11, 23})
+    EXPECT_EQ(forecast(GetParam(), a, {2009, 9, 9, hour}),
+              forecast(GetParam(), b, {2009, 9, 9, hour}));
 }
 
 TEST_P(EveryCommand, TakesAMomentWithAnImpossibleHourAsOutsideTheSpan) {

@@ -81,13 +81,19 @@ constexpr std::array<Hexagram, 64> kHexagrams = {{
 // clang-format on
 
 // The Earlier-Heaven numbers 1..8 and the lines of each trigram, bottom line in bit 0 (1 = yang).
-constexpr std::array<std::u16string_view, 8> kTrigramNames = {u"乾", u"兑", u"离", u"震", u"巽", u"坎", u"艮", u"坤"};
-constexpr std::array<int, 8> kTrigramLines = {0b111, 0b011, 0b101, 0b001, 0b110, 0b010, 0b100, 0b000};
+constexpr std::array<std::u16string_view, 8> kTrigramNames = {u"乾", u"兑", u"离", u"震",
+                                                              u"巽", u"坎", u"艮", u"坤"};
+constexpr std::array<int, 8> kTrigramLines = {0b111, 0b011, 0b101, 0b001,
+                                              0b110, 0b010, 0b100, 0b000};
 
 // Line names by place 1..6, yang then yin.
 constexpr std::array<std::array<std::u16string_view, 2>, 6> kLineNames = {{
-    {u"初九", u"初六"}, {u"九二", u"六二"}, {u"九三", u"六三"},
-    {u"九四", u"六四"}, {u"九五", u"六五"}, {u"上九", u"上六"},
+    {u"初九", u"初六"},
+    {u"九二", u"六二"},
+    {u"九三", u"六三"},
+    {u"九四", u"六四"},
+    {u"九五", u"六五"},
+    {u"上九", u"上六"},
 }};
 
 // Position in kHexagrams of each pair of trigrams, upper then lower.

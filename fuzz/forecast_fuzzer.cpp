@@ -22,13 +22,12 @@ namespace {
 using Answers = std::unordered_set<std::u16string_view>;
 
 Answers allowed_answers() {
-  Answers answers = {
-      u"姓名不能为空，请完整填写！",     u"出生年份不能为空，请完整填写！！",
-      u"请正确填写出生年份！",           u"出生月份不能为空，请完整填写！",
-      u"请正确填写出生月份！",           u"出生日期不能为空，请完整填写！",
-      u"请正确填写出生日期！",           u"出生时刻不能为空，请完整填写！",
-      u"请正确填写出生时刻！",           u"请选择性别!",
-      qingwu::kCoverageMessage};
+  Answers answers = {u"姓名不能为空，请完整填写！", u"出生年份不能为空，请完整填写！！",
+                     u"请正确填写出生年份！",       u"出生月份不能为空，请完整填写！",
+                     u"请正确填写出生月份！",       u"出生日期不能为空，请完整填写！",
+                     u"请正确填写出生日期！",       u"出生时刻不能为空，请完整填写！",
+                     u"请正确填写出生时刻！",       u"请选择性别!",
+                     qingwu::kCoverageMessage};
   for (int code = 111; code <= 886; ++code)
     if (!qingwu::yaoci(code).empty()) answers.insert(qingwu::yaoci(code));
   return answers;
@@ -103,15 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the edition's year.
   const qingwu::Edition edition(in.ConsumeIntegralInRange<int>(1899, 2101));
   const qingwu::Moment now{in.ConsumeIntegralInRange<int>(edition.year() - 1, edition.year() + 1),
-                           in.ConsumeIntegralInRange<int>(1, 12), in.ConsumeIntegralInRange<int>(1, 31),
+                           in.ConsumeIntegralInRange<int>(1, 12),
+                           in.ConsumeIntegralInRange<int>(1, 31),
                            in.ConsumeIntegralInRange<int>(0, 23)};
   qingwu::EntryFields entries;
   entries.gender = static_cast<qingwu::Gender>(in.ConsumeIntegralInRange<int>(0, 2));
   entries.name = any_text(in);
   const std::tuple<std::u16string*, int, int> birth_fields[] = {{&entries.birth_year, 1889, 2010},
-                                                                 {&entries.birth_month, 1, 12},
-                                                                 {&entries.birth_day, 1, 31},
-                                                                 {&entries.birth_hour, 0, 24}};
+                                                                {&entries.birth_month, 1, 12},
+                                                                {&entries.birth_day, 1, 31},
+                                                                {&entries.birth_hour, 0, 24}};
   for (const auto& [field, low, high] : birth_fields)
     *field = in.ConsumeBool() ? number_text(in, low, high) : any_text(in);
   now_and_then_a_long_paste(data, size, entries);

@@ -14,24 +14,33 @@ namespace {
 std::string normalise(std::u16string_view text) {
   std::string out;
   for (char16_t c : text) {
-    if (c >= u'0' && c <= u'9') out += static_cast<char>(c);
-    else if (c >= u'０' && c <= u'９') out += static_cast<char>('0' + (c - u'０'));
-    else if (c == u'.' || c == u'．') out += '.';
-    else if (c == u'+' || c == u'-') out += static_cast<char>(c);
-    else if (c == u' ' || c == u'\t' || c == u'\u3000') out += ' ';
-    else out += '#';
+    if (c >= u'0' && c <= u'9')
+      out += static_cast<char>(c);
+    else if (c >= u'０' && c <= u'９')
+      out += static_cast<char>('0' + (c - u'０'));
+    else if (c == u'.' || c == u'．')
+      out += '.';
+    else if (c == u'+' || c == u'-')
+      out += static_cast<char>(c);
+    else if (c == u' ' || c == u'\t' || c == u'\u3000')
+      out += ' ';
+    else
+      out += '#';
   }
   return out;
 }
 
-// Whether s is exactly: optional sign, digits with an optional point and digits, or point and digits.
+// Whether s is exactly: optional sign, digits with an optional point and digits, or point and
+// digits.
 bool is_number(const std::string& s) {
   std::size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
   const std::string body = s.substr(i);
   const auto point = body.find('.');
   const std::string before = body.substr(0, point);
   const std::string after = point == std::string::npos ? "" : body.substr(point + 1);
-  auto all_digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+  auto all_digits = [](const std::string& t) {
+    return t.find_first_not_of("0123456789") == std::string::npos;
+  };
   return all_digits(before) && all_digits(after) && !(before.empty() && after.empty());
 }
 
@@ -50,7 +59,8 @@ std::string canonical(const std::string& s) {
 }
 
 std::string reference_leading(const std::string& s) {
-  const std::size_t start = s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' ');
+  const std::size_t start =
+      s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' ');
   std::size_t run = start;
   while (run < s.size() && std::string("0123456789.+-").find(s[run]) != std::string::npos) ++run;
   for (std::size_t end = run; end > start; --end)

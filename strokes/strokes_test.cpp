@@ -19,7 +19,9 @@ struct NameCase {
 
 class StrokeSum : public testing::TestWithParam<NameCase> {};
 
-TEST_P(StrokeSum, AddsTheGroupOfEachCodeUnit) { EXPECT_EQ(xmbihua(GetParam().name), GetParam().sum); }
+TEST_P(StrokeSum, AddsTheGroupOfEachCodeUnit) {
+  EXPECT_EQ(xmbihua(GetParam().name), GetParam().sum);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Names, StrokeSum,
@@ -41,44 +43,47 @@ class StrokeGroup : public testing::TestWithParam<CharCase> {};
 
 TEST_P(StrokeGroup, PlacesTheCharacter) { EXPECT_EQ(stroke_group(GetParam().c), GetParam().group); }
 
-INSTANTIATE_TEST_SUITE_P(
-    CountedCharacters, StrokeGroup,
-    testing::Values(CharCase{u'王', 4}, CharCase{u'马', 3}, CharCase{u'刘', 6}, CharCase{u'那', 6},
-                    CharCase{u'阳', 6}, CharCase{u'礼', 5}, CharCase{u'花', 7}, CharCase{u'这', 7},
-                    CharCase{u'李', 7}, CharCase{u'张', 7}, CharCase{u'补', 7}, CharCase{u'衬', 8},
-                    CharCase{u'明', 8}, CharCase{u'赵', 9}, CharCase{u'骨', 9}, CharCase{u'鬼', 9},
-                    CharCase{u'徐', 10}, CharCase{u'黄', 11}, CharCase{u'谢', 12}, CharCase{u'潘', 15},
-                    CharCase{u'魏', 17}));
+INSTANTIATE_TEST_SUITE_P(CountedCharacters, StrokeGroup,
+                         testing::Values(CharCase{u'王', 4}, CharCase{u'马', 3}, CharCase{u'刘', 6},
+                                         CharCase{u'那', 6}, CharCase{u'阳', 6}, CharCase{u'礼', 5},
+                                         CharCase{u'花', 7}, CharCase{u'这', 7}, CharCase{u'李', 7},
+                                         CharCase{u'张', 7}, CharCase{u'补', 7}, CharCase{u'衬', 8},
+                                         CharCase{u'明', 8}, CharCase{u'赵', 9}, CharCase{u'骨', 9},
+                                         CharCase{u'鬼', 9}, CharCase{u'徐', 10},
+                                         CharCase{u'黄', 11}, CharCase{u'谢', 12},
+                                         CharCase{u'潘', 15}, CharCase{u'魏', 17}));
 
 INSTANTIATE_TEST_SUITE_P(
     PlacedApartFromTheirCount, StrokeGroup,
     testing::Values(CharCase{u'与', 4}, CharCase{u'及', 4}, CharCase{u'之', 4}, CharCase{u'以', 5},
                     CharCase{u'巨', 5}, CharCase{u'印', 6}, CharCase{u'巫', 8}, CharCase{u'受', 9},
-                    CharCase{u'变', 9}, CharCase{u'弢', 10}, CharCase{u'蜀', 14}, CharCase{u'爨', 26},
-                    CharCase{u'鸶', 11}, CharCase{u'龀', 11}, CharCase{u'龅', 14}, CharCase{u'龆', 14},
-                    CharCase{u'龇', 15}, CharCase{u'龈', 15}, CharCase{u'齑', 16}, CharCase{u'龉', 16},
-                    CharCase{u'龊', 16}, CharCase{u'鼽', 17}, CharCase{u'龌', 18}, CharCase{u'龠', 18},
-                    CharCase{u'黝', 19}, CharCase{u'黟', 19}, CharCase{u'黠', 19}, CharCase{u'鼬', 19},
-                    CharCase{u'麴', 20}, CharCase{u'黢', 20}, CharCase{u'黼', 20}, CharCase{u'鼗', 20}));
+                    CharCase{u'变', 9}, CharCase{u'弢', 10}, CharCase{u'蜀', 14},
+                    CharCase{u'爨', 26}, CharCase{u'鸶', 11}, CharCase{u'龀', 11},
+                    CharCase{u'龅', 14}, CharCase{u'龆', 14}, CharCase{u'龇', 15},
+                    CharCase{u'龈', 15}, CharCase{u'齑', 16}, CharCase{u'龉', 16},
+                    CharCase{u'龊', 16}, CharCase{u'鼽', 17}, CharCase{u'龌', 18},
+                    CharCase{u'龠', 18}, CharCase{u'黝', 19}, CharCase{u'黟', 19},
+                    CharCase{u'黠', 19}, CharCase{u'鼬', 19}, CharCase{u'麴', 20},
+                    CharCase{u'黢', 20}, CharCase{u'黼', 20}, CharCase{u'鼗', 20}));
 
 // Characters in two groups count with the lower one.
 INSTANTIATE_TEST_SUITE_P(InTwoGroups, StrokeGroup,
                          testing::Values(CharCase{u'争', 6}, CharCase{u'宵', 10},
                                          CharCase{u'稔', 11}));
 
-INSTANTIATE_TEST_SUITE_P(
-    OutsideTheTable, StrokeGroup,
-    testing::Values(CharCase{u'卜', 0}, CharCase{u'络', 0}, CharCase{u'阝', 0}, CharCase{u'肺', 0},
-                    CharCase{u'鲈', 0}, CharCase{u'艹', 0}, CharCase{u'衤', 0}, CharCase{u'張', 0},
-                    CharCase{u'A', 0}, CharCase{u' ', 0}, CharCase{u'\u3000', 0},
-                    CharCase{u'\u4DFF', 0}, CharCase{u'\u9FA6', 0}, CharCase{u'\xDC00', 0},
-                    CharCase{u'\xFFFF', 0}));
+INSTANTIATE_TEST_SUITE_P(OutsideTheTable, StrokeGroup,
+                         testing::Values(CharCase{u'卜', 0}, CharCase{u'络', 0}, CharCase{u'阝', 0},
+                                         CharCase{u'肺', 0}, CharCase{u'鲈', 0}, CharCase{u'艹', 0},
+                                         CharCase{u'衤', 0}, CharCase{u'張', 0}, CharCase{u'A', 0},
+                                         CharCase{u' ', 0}, CharCase{u'\u3000', 0},
+                                         CharCase{u'\u4DFF', 0}, CharCase{u'\u9FA6', 0},
+                                         CharCase{u'\xDC00', 0}, CharCase{u'\xFFFF', 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ComponentForms, StrokeGroup,
-    testing::Values(CharCase{u'亻', 2}, CharCase{u'冂', 2}, CharCase{u'凵', 2}, CharCase{u'勹', 2},
-                    CharCase{u'厶', 2}, CharCase{u'囗', 3}, CharCase{u'巛', 3}, CharCase{u'廾', 3},
-                    CharCase{u'尢', 3}));
+INSTANTIATE_TEST_SUITE_P(ComponentForms, StrokeGroup,
+                         testing::Values(CharCase{u'亻', 2}, CharCase{u'冂', 2}, CharCase{u'凵', 2},
+                                         CharCase{u'勹', 2}, CharCase{u'厶', 2}, CharCase{u'囗', 3},
+                                         CharCase{u'巛', 3}, CharCase{u'廾', 3},
+                                         CharCase{u'尢', 3}));
 
 TEST(StrokeTable, HoldsItsEntriesAndDistinctCharacters) {
   std::size_t entries = 0;

@@ -12,15 +12,22 @@ namespace detail {
 QStringList without_qt_options(const QStringList& arguments) {
   // As QGuiApplication, QApplication and the X11 and Windows platforms read them, with one dash or
   // two; a session manager restarts a program with -session.
-  static const QStringList kWithValue = {
-      QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
-      QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-      QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-      QStringLiteral("qwindowtitle"),  QStringLiteral("session"),
-      QStringLiteral("display"),       QStringLiteral("geometry"),
-      QStringLiteral("title"),         QStringLiteral("icon"),
-      QStringLiteral("name"),          QStringLiteral("style"),
-      QStringLiteral("stylesheet"),    QStringLiteral("qmljsdebugger")};
+  static const QStringList kWithValue = {QStringLiteral("platform"),
+                                         QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),
+                                         QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"),
+                                         QStringLiteral("qwindowicon"),
+                                         QStringLiteral("qwindowtitle"),
+                                         QStringLiteral("session"),
+                                         QStringLiteral("display"),
+                                         QStringLiteral("geometry"),
+                                         QStringLiteral("title"),
+                                         QStringLiteral("icon"),
+                                         QStringLiteral("name"),
+                                         QStringLiteral("style"),
+                                         QStringLiteral("stylesheet"),
+                                         QStringLiteral("qmljsdebugger")};
   static const QStringList kFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
                                      QStringLiteral("testability"), QStringLiteral("sync")};
   static const QStringList kJoined = {QStringLiteral("style="), QStringLiteral("stylesheet="),

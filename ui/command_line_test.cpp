@@ -31,14 +31,24 @@ class CommandLineTest : public QObject {
         << QStringList{"-session", "10d2b3c4e5f6000170000000010", "--edition", "2026"} << today
         << 2026;
     QTest::newRow("Qt's options around ours")
-        << QStringList{"-platform", "offscreen", "--edition", "current", "-style", "fusion",
-                       "-reverse"}
+        << QStringList{"-platform", "offscreen", "--edition", "current",
+                       "-style",    "fusion",    "-reverse"}
         << today << 2026;
-    QTest::newRow("two dashes and =")
-        << QStringList{"--platform", "xcb", "-style=fusion", "--qwindowgeometry", "400x300+0+0",
-                       "-display", ":1", "-geometry", "400x300", "--platformtheme", "gtk3",
-                       "-plugin", "evdevtablet", "-widgetcount"}
-        << today << 2009;
+    QTest::newRow("two dashes and =") << QStringList{"--platform",
+                                                     "xcb",
+                                                     "-style=fusion",
+                                                     "--qwindowgeometry",
+                                                     "400x300+0+0",
+                                                     "-display",
+                                                     ":1",
+                                                     "-geometry",
+                                                     "400x300",
+                                                     "--platformtheme",
+                                                     "gtk3",
+                                                     "-plugin",
+                                                     "evdevtablet",
+                                                     "-widgetcount"}
+                                      << today << 2009;
   }
 
   void readsTheEdition() {

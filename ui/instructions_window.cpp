@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -193,7 +192,8 @@ void InstructionsWindow::set_edition(Edition edition) {
   boxes_ = detail::character_boxes(detail::notes(edition_));
   update();
   // Note 8 names the edition's span: a screen reader reviewing the page hears of the change.
-  if (!before.isEmpty() && before != painted_text()) announce_text_change(this, before, painted_text());
+  if (!before.isEmpty() && before != painted_text())
+    announce_text_change(this, before, painted_text());
 }
 
 QString InstructionsWindow::painted_text() const {

@@ -1,12 +1,13 @@
 // Tests of the instructions window: its name and size, the page it draws from the notes of its
 // edition, how the page sits in a resized window, what a screen reader reads, and Escape.
+#include "ui/instructions_window.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 
 #include "ui/accessibility.h"
-#include "ui/instructions_window.h"
 #include "ui/pictures.h"
 #include "ui/version.h"
 
@@ -203,7 +204,8 @@ class InstructionsWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage page = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&window)->textInterface();
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(&window)->textInterface();
     const QPoint corner = window.mapToGlobal(QPoint());
     QStringList lines;
     int start = 0, end = 0, last_top = -1;

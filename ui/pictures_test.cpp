@@ -1,15 +1,16 @@
 // Tests of the committed pictures: their pixel sizes at 1× and 2×, the icon's transparency, that
 // the program carries them compiled in, and each edition's banner. Runs in the ui source folder.
+#include "ui/pictures.h"
+
 #include <QApplication>
-#include <QScreen>
-#include <QWindow>
 #include <QImage>
 #include <QImageReader>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "ui/instructions_window.h"
 #include "ui/main_window.h"
-#include "ui/pictures.h"
 #include "ui/window_test_support.h"
 
 using namespace qingwu;
@@ -209,16 +210,16 @@ class PicturesTest : public QObject {
                qPrintable(where));
       const QPixmap band = picture(QStringLiteral("instructions_band"), ratio);
       const QImage page = rgb(instructions.grab());
-      QVERIFY2(page.copy(0, page.height() - band.height(), band.width(), band.height()) ==
-                   rgb(band),
-               qPrintable(where));
+      QVERIFY2(
+          page.copy(0, page.height() - band.height(), band.width(), band.height()) == rgb(band),
+          qPrintable(where));
     }
   }
 
   void iconIsSeeThroughOutsideItsBlueGround() {
-    for (const QString& file : {QStringLiteral("assets/icon.png"), QStringLiteral("assets/icon@2x.png"),
-                                QStringLiteral("assets/icons/16.png"),
-                                QStringLiteral("assets/icons/256.png")}) {
+    for (const QString& file :
+         {QStringLiteral("assets/icon.png"), QStringLiteral("assets/icon@2x.png"),
+          QStringLiteral("assets/icons/16.png"), QStringLiteral("assets/icons/256.png")}) {
       const QImage icon(file);
       QVERIFY2(icon.hasAlphaChannel(), qPrintable(file));
       QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);

@@ -174,9 +174,9 @@ class ResultLabelTest : public QObject {
     int from = 0, to = 0;
     QCOMPARE(text_interface()->textAtOffset(label_->caret(), QAccessible::LineBoundary, &from, &to),
              drawn[0]);
-    QCOMPARE(text_interface()->textAfterOffset(label_->caret(), QAccessible::LineBoundary, &from,
-                                               &to),
-             drawn[1]);
+    QCOMPARE(
+        text_interface()->textAfterOffset(label_->caret(), QAccessible::LineBoundary, &from, &to),
+        drawn[1]);
     QTest::keyClick(label_, Qt::Key_Home, Qt::ShiftModifier);
     QCOMPARE(label_->painted_selection(), std::pair(0, line_span(0).second));
     QCOMPARE(label_->selectedText(), drawn[0]);

@@ -2,13 +2,12 @@
 // forecast click the result label holds a reading, an entry-check message or the coverage
 // message. Replay a failure with QINGWU_STRESS_SEED=<seed printed at the start>.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QTest>
-
 #include <set>
 
 #include "judgements/judgements.h"
@@ -24,11 +23,16 @@ namespace {
 
 std::set<QString> allowed_answers() {
   std::set<QString> answers = {
-      QStringLiteral("姓名不能为空，请完整填写！"), QStringLiteral("出生年份不能为空，请完整填写！！"),
-      QStringLiteral("请正确填写出生年份！"),       QStringLiteral("出生月份不能为空，请完整填写！"),
-      QStringLiteral("请正确填写出生月份！"),       QStringLiteral("出生日期不能为空，请完整填写！"),
-      QStringLiteral("请正确填写出生日期！"),       QStringLiteral("出生时刻不能为空，请完整填写！"),
-      QStringLiteral("请正确填写出生时刻！"),       QStringLiteral("请选择性别!"),
+      QStringLiteral("姓名不能为空，请完整填写！"),
+      QStringLiteral("出生年份不能为空，请完整填写！！"),
+      QStringLiteral("请正确填写出生年份！"),
+      QStringLiteral("出生月份不能为空，请完整填写！"),
+      QStringLiteral("请正确填写出生月份！"),
+      QStringLiteral("出生日期不能为空，请完整填写！"),
+      QStringLiteral("请正确填写出生日期！"),
+      QStringLiteral("出生时刻不能为空，请完整填写！"),
+      QStringLiteral("请正确填写出生时刻！"),
+      QStringLiteral("请选择性别!"),
       QString::fromUtf16(kCoverageMessage.data(), kCoverageMessage.size())};
   for (int code = 111; code <= 886; ++code) {
     const auto text = yaoci(code);
@@ -97,22 +101,26 @@ class StressTest : public QObject {
           box->insert(random.bounded(2) ? paired : paired.left(1));
           break;
         case 2:  // a very long paste, now and then
-          if (random.bounded(20) == 0) box->insert(QString(random.bounded(1000, 60000), QChar(u'王')));
-          else box->insert(QString::number(random.bounded(-50, 2100)));
+          if (random.bounded(20) == 0)
+            box->insert(QString(random.bounded(1000, 60000), QChar(u'王')));
+          else
+            box->insert(QString::number(random.bounded(-50, 2100)));
           break;
         case 3:
           box->clear();
           break;
         case 4:
-          QTest::mouseClick(window.findChild<QRadioButton*>(random.bounded(2) ? QStringLiteral("Option1")
-                                                                              : QStringLiteral("Option2")),
-                            Qt::LeftButton);
+          QTest::mouseClick(
+              window.findChild<QRadioButton*>(random.bounded(2) ? QStringLiteral("Option1")
+                                                                : QStringLiteral("Option2")),
+              Qt::LeftButton);
           break;
         case 5:  // the instructions window: open, bring to front, or close
           if (window.instructions() && random.bounded(2)) {
             window.instructions()->close();
           } else {
-            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")),
+                              Qt::LeftButton);
           }
           break;
         case 6:
@@ -145,7 +153,8 @@ class StressTest : public QObject {
         QVERIFY2(answers.count(result->text()), qPrintable(QString("event %1").arg(event)));
         readings += messages.count(result->text()) == 0;
       } else {
-        QVERIFY2(result->text() == before, qPrintable(QString("event %1 changed the result").arg(event)));
+        QVERIFY2(result->text() == before,
+                 qPrintable(QString("event %1 changed the result").arg(event)));
       }
     }
     qInfo("%d forecast clicks, %d of them showed a reading", clicks, readings);
