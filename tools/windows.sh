@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Windows program, build-windows/qingwu-guali.exe: one file that runs without installing.
+# Builds the Windows program, build-windows/ui/qingwu-guali.exe: one file that runs without installing.
 # Qt for Windows is built once from Debian's own qt6-base sources, statically, into a cache outside
 # the checkout, and reused from there. Usage: tools/windows.sh [qt|tests|bench]   ("qt": only make
 # sure of Qt; "tests": every test for Windows, in build-windows-tests/, to run under wine; "bench":
