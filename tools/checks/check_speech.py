@@ -142,7 +142,10 @@ def main():
         orca.wait_to_say(f"that '{EXPECTED[i]}' is selected", mark, SELECTED, 10)
         time.sleep(1)
         orca.show(f"Shift+Right on the result ({i + 1})", mark)
-    # Right without Shift: the selection goes, and the caret is on the fourth character.
+    # Right without Shift ends the selection at its end, as in a text box; Right again moves the
+    # caret onto the fourth character.
+    xdotool("key", "Right")
+    time.sleep(1)
     mark = len(orca.utterances())
     xdotool("key", "Right")
     orca.wait_to_say(f"the character at the caret ('{EXPECTED[3]}')", mark, EXPECTED[3], 10)
