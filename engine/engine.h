@@ -159,6 +159,56 @@ std::u16string_view shichen_name(int index);
 // takes the lunar day of the next Gregorian day, on 31 December too.
 LunarDay zishi_step(int month, int day, int hour, LunarDay lunar, Edition edition = Edition());
 
+// --- True solar time ----------------------------------------------------------------------------
+
+// A place of the built-in list: its names and its longitude in degrees, east positive.
+struct Place {
+  std::u16string_view name;         // in simplified characters: 乌鲁木齐
+  std::u16string_view traditional;  // in traditional characters: 烏魯木齊
+  std::u16string_view english;      // Urumqi
+  std::u16string_view pinyin;       // Wulumuqi; empty outside China
+  double longitude;
+  double latitude;
+};
+
+// The built-in places: provincial capitals, Hong Kong, Macau, Taiwan's cities, the far west, and
+// the cities abroad where many Chinese-speaking people live, in the order of the list offered.
+const std::vector<Place>& places();
+
+// The place of that name: its Chinese name in either script, exactly; its English name or pinyin
+// in any case, with or without spaces and hyphens. Null when none has it.
+const Place* find_place(std::u16string_view name);
+
+// A longitude as a user writes it, east positive, -180 to 180: "87.6", "-74.0", "87°37′",
+// "87°37'", "87:37", with E or W before or after, or 东经/西经 before; nothing when it is none.
+std::optional<double> read_longitude(std::u16string_view text);
+
+// The equation of time at `unix_seconds` (seconds since 1970-01-01 00:00 UTC): apparent solar time
+// minus mean solar time, in seconds (about −14 to +16 minutes), by Meeus's formula.
+double equation_of_time(std::int64_t unix_seconds);
+
+// A date and time of day, to the second.
+struct DateTime {
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+  int hour = 0;   // 0..23
+  int minute = 0;
+  int second = 0;
+  friend constexpr bool operator==(DateTime, DateTime) = default;
+};
+
+// The local true solar time at a longitude, and how it comes from the clock: Beijing time
+// (universal time + 8 h, whatever the machine's zone) + the longitude's difference from 120° east
+// (4 minutes a degree) + the equation of time.
+struct SolarTime {
+  DateTime solar;                // local true solar date and time
+  DateTime beijing;              // universal time + 8 h
+  std::int64_t longitude_seconds;  // (longitude − 120) × 240, rounded to the second
+  std::int64_t equation_seconds;   // the equation of time, rounded to the second
+};
+SolarTime true_solar_time(std::int64_t unix_seconds, double longitude);
+
 // --- Casting ------------------------------------------------------------------------------------
 
 // 起卦: upper trigram from the base sum, lower trigram and moving line from base + added sum;
