@@ -202,8 +202,8 @@ struct DateTime {
 // (universal time + 8 h, whatever the machine's zone) + the longitude's difference from 120° east
 // (4 minutes a degree) + the equation of time.
 struct SolarTime {
-  DateTime solar;                // local true solar date and time
-  DateTime beijing;              // universal time + 8 h
+  DateTime solar;                  // local true solar date and time
+  DateTime beijing;                // universal time + 8 h
   std::int64_t longitude_seconds;  // (longitude − 120) × 240, rounded to the second
   std::int64_t equation_seconds;   // the equation of time, rounded to the second
 };
