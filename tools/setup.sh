@@ -19,7 +19,11 @@ case "$what" in
                  libclang-rt-14-dev libbenchmark-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
                  dpkg-dev file lintian xvfb xdotool faketime hicolor-icon-theme
                  at-spi2-core python3-pyatspi dbus-daemon xauth orca speech-dispatcher procps
-                 "${windows[@]}") ;;
+                 "${windows[@]}")
+      # tools/tables/gen_places.py takes its data from the npm registry. Node.js may have come
+      # from elsewhere with an npm of its own (as on the CI machines, where npm is no Debian
+      # package); that npm serves, else Debian's.
+      command -v npm >/dev/null || packages+=(npm) ;;
   windows) packages+=("${windows[@]}") ;;
   *) echo "usage: tools/setup.sh [run|test|package|screenshot|ci|windows]" >&2; exit 2 ;;
 esac
