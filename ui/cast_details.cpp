@@ -3,18 +3,16 @@
 
 #include <QStringList>
 
+#include "ui/text.h"
+
 namespace qingwu::ui {
 namespace {
-
-QString q(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString strokes_line(const ForecastDetails& details) {
   QStringList parts;
   for (const CharacterStrokes& c : details.characters) {
-    const QString shown =
-        q(c.character).trimmed().isEmpty() ? QStringLiteral("空格") : q(c.character);
+    const QString shown = to_qstring(c.character).trimmed().isEmpty() ? QStringLiteral("空格")
+                                                                      : to_qstring(c.character);
     parts << shown + QString::number(c.strokes);
   }
   if (details.more_characters) parts << QStringLiteral("…");
@@ -24,15 +22,15 @@ QString strokes_line(const ForecastDetails& details) {
 }
 
 QString lunar_date(Edition edition, LunarDay day) {
-  return q(edition.month_name(day.month)) + q(lunar_day_name(day.day));
+  return to_qstring(edition.month_name(day.month)) + to_qstring(lunar_day_name(day.day));
 }
 
 QString moment_line(const Casting& c, Horizon horizon, Edition edition) {
-  QString line = QStringLiteral("农历") + q(edition.ganzhi()) + u'年';
+  QString line = QStringLiteral("农历") + to_qstring(edition.ganzhi()) + u'年';
   if (horizon == Horizon::year) return line;
   line += lunar_date(edition, c.lunar);
   if (horizon != Horizon::double_hour) return line;
-  line += u'，' + q(shichen_name(c.double_hour));
+  line += u'，' + to_qstring(shichen_name(c.double_hour));
   if (c.next_day)
     line += QStringLiteral("，23时起按次日算（%1）").arg(lunar_date(edition, c.stepped));
   return line;
@@ -41,7 +39,7 @@ QString moment_line(const Casting& c, Horizon horizon, Edition edition) {
 // For a lunar day that hangs on a first day near midnight: "九月初一的日期，各家历书可能相差一天".
 QString doubt_line(const Casting& c, Edition edition) {
   return QStringLiteral("%1初一的日期，各家历书可能相差一天")
-      .arg(q(edition.month_name(c.month_in_doubt)));
+      .arg(to_qstring(edition.month_name(c.month_in_doubt)));
 }
 
 // How the base sum was made up, e.g. "15+5+10=30".
@@ -60,34 +58,37 @@ QString cast_lines(const Casting& c) {
   const Hexagram& h = hexagram_of(c.code);
   return QStringList{
       QStringLiteral("上卦：%1，%2，%3")
-          .arg(base_sum(c), remainder(c.base, 8), q(trigram_name(c.code.upper))),
+          .arg(base_sum(c), remainder(c.base, 8), to_qstring(trigram_name(c.code.upper))),
       QStringLiteral("下卦：%1+%2=%3，%4，%5")
           .arg(QString::number(c.base), QString::number(c.added), QString::number(total),
-               remainder(total, 8), q(trigram_name(c.code.lower))),
-      QStringLiteral("动爻：%1，%2").arg(remainder(total, 6), q(line_name(c.code))),
+               remainder(total, 8), to_qstring(trigram_name(c.code.lower))),
+      QStringLiteral("动爻：%1，%2").arg(remainder(total, 6), to_qstring(line_name(c.code))),
       QStringLiteral("%1 %2（上%3下%4）%5，卦码%6")
-          .arg(QChar(hexagram_symbol(h)), q(h.name), q(trigram_name(h.upper)),
-               q(trigram_name(h.lower)), q(line_name(c.code)), QString::number(c.code.number())),
+          .arg(QChar(hexagram_symbol(h)), to_qstring(h.name), to_qstring(trigram_name(h.upper)),
+               to_qstring(trigram_name(h.lower)), to_qstring(line_name(c.code)),
+               QString::number(c.code.number())),
   }
       .join(u'\n');
 }
 
-QString hexagram(const Hexagram& h) { return QChar(hexagram_symbol(h)) + u' ' + q(h.name); }
+QString hexagram(const Hexagram& h) {
+  return QChar(hexagram_symbol(h)) + u' ' + to_qstring(h.name);
+}
 
 QString trigram_with_phase(int trigram) {
   return QStringLiteral("%1（%2）")
-      .arg(q(trigram_name(trigram)), q(phase_name(trigram_phase(trigram))));
+      .arg(to_qstring(trigram_name(trigram)), to_qstring(phase_name(trigram_phase(trigram))));
 }
 
 // What a plum-blossom reader looks for next: "上六：比之无首，凶。", "变卦 ䷓ 观，互卦 ䷖ 剥",
 // "体坤（土），用坎（水）：体克用".
 QString plum_blossom_lines(const Casting& c) {
   return QStringList{
-      q(line_name(c.code)) + u'：' + q(c.statement),
+      to_qstring(line_name(c.code)) + u'：' + to_qstring(c.statement),
       QStringLiteral("变卦 %1，互卦 %2").arg(hexagram(*c.changed), hexagram(*c.nuclear)),
       QStringLiteral("体%1，用%2：%3")
           .arg(trigram_with_phase(c.ti_yong.ti), trigram_with_phase(c.ti_yong.yong),
-               q(relation_name(c.ti_yong.relation))),
+               to_qstring(relation_name(c.ti_yong.relation))),
   }
       .join(u'\n');
 }
@@ -100,7 +101,7 @@ QString edition_span(Edition edition) {
       .arg(first.year)
       .arg(first.month)
       .arg(first.day)
-      .arg(q(edition.ganzhi()));
+      .arg(to_qstring(edition.ganzhi()));
 }
 
 QString edition_chosen(Edition edition) {
