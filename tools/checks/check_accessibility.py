@@ -10,6 +10,7 @@ import argparse
 import datetime
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -381,6 +382,80 @@ def choose_this_year(path):
     print("the same reading and details as with --edition current")
 
 
+SOLAR_LONGITUDE = 87.6  # Urumqi, two hours of the sun behind Beijing time
+
+
+def sun_time(longitude, when):
+    """The local apparent solar time at `longitude` at the UTC moment `when`, from python3-ephem:
+    the sun's hour angle + 12 h, as a datetime of the place's solar day."""
+    import ephem
+    observer = ephem.Observer()
+    observer.lon, observer.lat = str(longitude), "0"
+    observer.date = ephem.Date(when)
+    sun = ephem.Sun(observer)
+    hours = ((observer.sidereal_time() - sun.ra) / (2 * 3.141592653589793) * 24 + 12) % 24
+    # The place's solar day is the one of UTC + longitude/15 h, within the equation of time.
+    mean = when + datetime.timedelta(hours=longitude / 15)
+    day = datetime.datetime.combine(mean.date(), datetime.time()) + datetime.timedelta(hours=hours)
+    for shift in (-1, 1):  # the sun's day may lie across midnight from the mean one
+        other = day + datetime.timedelta(days=shift)
+        if abs(other - mean) < abs(day - mean):
+            day = other
+    return day
+
+
+def solar_out(path):
+    """Started with --edition current --longitude 87.6 in a zone that is not China's: 本时运势
+    gives the reading of the true solar double-hour, and its details name 真太阳时 as the sun has
+    it there; the reading and the solar moment go to `path`."""
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls",
+                     lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
+    label = wait_for("the result label", lambda: result_label(app), 10)
+    fill_in(app, named)
+    xdotool("key", "Tab")
+    expect_focus(app, "本时运势")
+    pressed = datetime.datetime.utcnow()
+    text, description = press_and_read(label)
+    print(f"本时运势 at {SOLAR_LONGITUDE}° east, pressed at {pressed:%Y-%m-%d %H:%M:%S} UTC: {text}")
+    found = re.search(r"真太阳时 (\d\d):(\d\d)（东经87\.6°；北京时间(\d\d):(\d\d)，", description or "")
+    if not found:
+        raise Failure(f"the details do not name 真太阳时 at 东经87.6°: {description!r}")
+    print(f"the details say: {found.group(0)}")
+    expected = sun_time(SOLAR_LONGITUDE, pressed)
+    said = expected.replace(hour=int(found.group(1)), minute=int(found.group(2)), second=30)
+    if abs(said - expected) > datetime.timedelta(minutes=2):
+        said -= datetime.timedelta(days=1) if said > expected else datetime.timedelta(days=-1)
+    if abs(said - expected) > datetime.timedelta(minutes=2):
+        raise Failure(f"真太阳时 {found.group(1)}:{found.group(2)}, where python3-ephem has the sun "
+                      f"at {expected:%H:%M:%S}")
+    beijing = pressed + datetime.timedelta(hours=8)
+    if abs((beijing.hour * 60 + beijing.minute) - (int(found.group(3)) * 60 + int(found.group(4)))) > 1:
+        raise Failure(f"北京时间 {found.group(3)}:{found.group(4)}, where it was {beijing:%H:%M}")
+    print(f"python3-ephem has the sun at {expected:%H:%M:%S} there: the same minute, near enough")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"solar": f"{said:%Y-%m-%d %H:%M:%S}", "text": text}, f, ensure_ascii=False)
+
+
+def hour_reading(path):
+    """Started on a clock set to the solar moment `path` holds, read as Beijing time: 本时运势
+    gives the same reading."""
+    with open(path, encoding="utf-8") as f:
+        solar = json.load(f)
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls",
+                     lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
+    label = wait_for("the result label", lambda: result_label(app), 10)
+    fill_in(app, named)
+    xdotool("key", "Tab")
+    expect_focus(app, "本时运势")
+    text, _ = press_and_read(label)
+    print(f"本时运势 with the clock at {solar['solar']} as Beijing time: {text}")
+    if text != solar["text"]:
+        raise Failure(f"expected the reading by the sun, {solar['text']!r}")
+    print("the same reading as by the sun at 87.6° east")
+
+
 def starts_as_2009():
     """Started again with no option: the 2009 edition, whatever was chosen before."""
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
@@ -402,6 +477,11 @@ def main():
                             "and require today's reading as FILE holds it")
     steps.add_argument("--starts-as-2009", action="store_true",
                        help="with no option: require the 2009 edition")
+    steps.add_argument("--solar-out", metavar="FILE",
+                       help="with --edition current --longitude 87.6: 本时运势 by the sun; its "
+                            "reading and solar moment to FILE")
+    steps.add_argument("--hour-reading", metavar="FILE",
+                       help="on a clock set to FILE's solar moment: require FILE's reading")
     args = parser.parse_args()
     sys.stdout.reconfigure(line_buffering=True)  # the steps in order with a failure on stderr
     if args.today_out:
@@ -410,6 +490,10 @@ def main():
         choose_this_year(args.choose_this_year)
     elif args.starts_as_2009:
         starts_as_2009()
+    elif args.solar_out:
+        solar_out(args.solar_out)
+    elif args.hour_reading:
+        hour_reading(args.hour_reading)
     else:
         reading_of_2009(args)
 

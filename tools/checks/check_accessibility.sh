@@ -5,7 +5,9 @@
 # in it with Shift and the arrows, the caret and the selection read back with their events. Then,
 # on the real clock, the edition chosen in the window: started with no option, this year's edition
 # chosen by keyboard from the empty result's menu must give today's reading as --edition current
-# does, nothing may be saved, and the next start is the 2009 edition again.
+# does, nothing may be saved, and the next start is the 2009 edition again. Last, 本时运势 by the
+# sun at 87.6° east on a machine in New York's zone: its details name 真太阳时 as python3-ephem has
+# the sun there, and a clock set to that moment as Beijing time gives the same reading.
 # Run from the repository root after a build in build/. Options go to the Python part of 2009
 # (--press-key KEY, --screenshot FILE, --hover); with QINGWU_A11Y_SHOTS set to a folder, pictures of
 # the menu and of today's reading go there. Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb
@@ -15,7 +17,7 @@ check=check_accessibility
 # shellcheck source=tools/checks/x_session.sh
 . "$(dirname "$0")/x_session.sh"
 # The whole check, cleanup included, ends within this bound whatever hangs.
-bound_to 180 "$@"
+bound_to 240 "$@"
 cd "$(dirname "$0")/../.."
 
 program=build/ui/qingwu-guali
@@ -69,6 +71,15 @@ start_program "$program"
 stop_program
 start_program "$program"
 /usr/bin/python3 tools/checks/check_accessibility.py --starts-as-2009
+stop_program
+
+echo "== 本时运势 by the sun at 87.6° east, on a machine in New York's zone"
+TZ=America/New_York start_program "$program" --edition current --longitude 87.6
+/usr/bin/python3 tools/checks/check_accessibility.py --solar-out "$tmp/solar.json"
+stop_program
+solar=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["solar"])' "$tmp/solar.json")
+TZ=Asia/Shanghai start_program faketime "$solar" "$program" --edition current
+/usr/bin/python3 tools/checks/check_accessibility.py --hour-reading "$tmp/solar.json"
 stop_program
 # Fonts may leave a cache; settings or data would be the choice kept.
 kept=$(find "$tmp/home" "$tmp/config" "$tmp/data" -mindepth 1 -not -type d)

@@ -32,6 +32,8 @@ REVIEW_CURRENT_LINE = ["key", "KP_Up"]
 # the details of the coverage message say of the way back.
 OTHER_YEAR_ITEM = "其他年份"
 EDITION_DIALOG = "其他年份的版本"
+SOLAR_ITEM = "真太阳时"
+SOLAR_DIALOG = "真太阳时"
 OTHER_YEAR = "2026"
 WAY_BACK = "右键单击横幅或本结果"
 # A debug record begins with its time at the start of a line; an utterance may run over lines.
@@ -228,6 +230,26 @@ def main():
     orca.wait_to_say("the edition chosen (2009版)", mark, "已改用2009版", 10)
     time.sleep(1)
     orca.show("Shift+F10 on the result, Down to 2009版, Return", mark)
+
+    # The true solar time, from the result's menu: the dialog, a city found by its pinyin, Return.
+    give_keyboard(app)
+    wait_for("the focus on the result", lambda: label.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    mark = len(orca.utterances())
+    xdotool("key", "shift+F10")
+    down_to(orca, SOLAR_ITEM)
+    mark = len(orca.utterances())
+    xdotool("key", "Return")
+    orca.wait_to_say("the dialog of the true solar time", mark, SOLAR_DIALOG, 10)
+    orca.wait_to_say("the box that finds a city, where typing starts", mark, "查找城市", 10)
+    time.sleep(1)
+    orca.show(f"after Return on {SOLAR_ITEM}", mark)
+    mark = len(orca.utterances())
+    xdotool("type", "--delay", "80", "wulumuqi")
+    time.sleep(1)
+    xdotool("key", "Return")
+    orca.wait_to_say("the place chosen", mark, "已改用真太阳时：乌鲁木齐", 10)
+    time.sleep(1)
+    orca.show("wulumuqi typed, Return", mark)
     print("speech check passed")
 
 
