@@ -263,15 +263,17 @@ class AccessibilityTest : public QObject {
     // A separator stands between 复制 and the editions.
     QTest::newRow("2026, at start")
         << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2009
-        << QStringList{"复制", "", "2026版", "2009版", "其他年份…"} << "2009版";
+        << QStringList{"复制", "", "2026版", "2009版", "其他年份…", "", "真太阳时…"} << "2009版";
     QTest::newRow("2026, another year in use")
         << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2030
-        << QStringList{"复制", "", "2026版", "2009版", "2030版", "其他年份…"} << "2030版";
+        << QStringList{"复制", "", "2026版", "2009版", "2030版", "其他年份…", "", "真太阳时…"}
+        << "2030版";
     QTest::newRow("2009: this year's edition is the 2009 edition")
-        << k10June14h << 2009 << QStringList{"复制", "", "2009版", "其他年份…"} << "2009版";
+        << k10June14h << 2009 << QStringList{"复制", "", "2009版", "其他年份…", "", "真太阳时…"}
+        << "2009版";
     QTest::newRow("a clock past 2099: the nearest edition")
         << QDateTime(QDate(2150, 1, 1), QTime(9, 0)) << 2099
-        << QStringList{"复制", "", "2099版", "2009版", "其他年份…"} << "2099版";
+        << QStringList{"复制", "", "2099版", "2009版", "其他年份…", "", "真太阳时…"} << "2099版";
   }
 
   void shiftF10OpensTheMenuOnTheEmptyResultWithTheEditions() {

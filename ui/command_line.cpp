@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "ui/text.h"
+
 namespace qingwu::ui {
 namespace detail {
 
@@ -56,7 +58,7 @@ QStringList without_qt_options(const QStringList& arguments) {
 
 }  // namespace detail
 
-CommandLine read_command_line(const QStringList& arguments, QDate today) {
+CommandLine read_command_line(const QStringList& arguments, const QDateTime& now) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       kProgramName +
@@ -71,7 +73,17 @@ CommandLine read_command_line(const QStringList& arguments, QDate today) {
       QStringLiteral("运行某一年的版本：1901 至 2099 之间的年份，或 "
                      "current（本年；超出范围时取最近的一年）。"),
       QStringLiteral("年份"));
-  parser.addOptions({help_option, version_option, edition_option});
+  const QCommandLineOption place_option(
+      QStringLiteral("place"),
+      QStringLiteral("“本时运势”按此地的真太阳时起卦：内置城市的中文名（简体或繁体）、英文名，"
+                     "或中国城市的拼音，如 乌鲁木齐、Urumqi、Wulumuqi。"),
+      QStringLiteral("地点"));
+  const QCommandLineOption longitude_option(
+      QStringLiteral("longitude"),
+      QStringLiteral("“本时运势”按此经度的真太阳时起卦：-180 至 180 度，东经为正，"
+                     "如 87.6、-74.0、87°37′、87:37、E87.6、西经74。"),
+      QStringLiteral("经度"));
+  parser.addOptions({help_option, version_option, edition_option, place_option, longitude_option});
 
   CommandLine result;
   if (!parser.parse(detail::without_qt_options(arguments))) {
@@ -94,6 +106,38 @@ CommandLine read_command_line(const QStringList& arguments, QDate today) {
     result.output = QStringLiteral("多余的参数：%1").arg(parser.positionalArguments().join(u' '));
     return result;
   }
+  const auto refuse = [&](const QString& message) {
+    result.action = CommandLine::Action::error;
+    result.output = message;
+    return result;
+  };
+  if (parser.isSet(place_option) && parser.isSet(longitude_option))
+    return refuse(QStringLiteral("--place 与 --longitude 只能取其一。"));
+  if (parser.isSet(place_option)) {
+    const QString value = parser.value(place_option);
+    const Place* place = find_place(to_view(value));
+    if (!place) {
+      return refuse(QStringLiteral("未知的地点“%1”：--place 取内置城市的中文名、英文名或拼音；"
+                                   "其他地方请用 --longitude 给出经度。")
+                        .arg(value));
+    }
+    result.place = solar_place(*place);
+  }
+  if (parser.isSet(longitude_option)) {
+    const QString value = parser.value(longitude_option);
+    const std::optional<double> longitude = read_longitude(to_view(value));
+    if (!longitude) {
+      return refuse(QStringLiteral("无效的经度“%1”：--longitude 取 -180 至 180 之间的度数，"
+                                   "东经为正，如 87.6、-74.0、87°37′、西经74。")
+                        .arg(value));
+    }
+    result.place = SolarPlace{{}, *longitude};
+  }
+  // This year as the forecast will read it: at the place's true solar time where one is given.
+  const QDate today = [&] {
+    const Moment moment = moment_at(now, result.place);
+    return QDate(moment.year, moment.month, moment.day);
+  }();
   if (parser.isSet(edition_option)) {
     const QString value = parser.value(edition_option);
     static const QRegularExpression kYear(QStringLiteral("^[0-9]{4}$"));

@@ -2,6 +2,7 @@
 #include "ui/command_line.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace qingwu;
 using namespace qingwu::ui;
@@ -55,7 +56,8 @@ class CommandLineTest : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(QDate, today);
     QFETCH(int, edition);
-    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments, today);
+    const CommandLine line =
+        read_command_line(QStringList{"qingwu-guali"} + arguments, QDateTime(today, QTime(12, 0)));
     QCOMPARE(line.action, CommandLine::Action::run);
     QCOMPARE(line.edition.year(), edition);
   }
@@ -77,6 +79,21 @@ class CommandLineTest : public QObject {
     QTest::newRow("an extra argument") << QStringList{"2026"} << "多余的参数：2026";
     QTest::newRow("-platform without its value")
         << QStringList{"-platform"} << "Unknown options: p, l, a, t, f, o, r, m.";
+    QTest::newRow("both a place and a longitude")
+        << QStringList{"--place", "北京", "--longitude", "116.4"}
+        << "--place 与 --longitude 只能取其一。";
+    QTest::newRow("an unknown place")
+        << QStringList{"--place", "Atlantis"}
+        << "未知的地点“Atlantis”：--place 取内置城市的中文名、英文名或拼音；其他地方请用 "
+           "--longitude 给出经度。";
+    QTest::newRow("a longitude past 180")
+        << QStringList{"--longitude", "181"}
+        << "无效的经度“181”：--longitude 取 -180 至 180 之间的度数，东经为正，如 "
+           "87.6、-74.0、87°37′、西经74。";
+    QTest::newRow("a longitude that is no number")
+        << QStringList{"--longitude", "east"}
+        << "无效的经度“east”：--longitude 取 -180 至 180 之间的度数，东经为正，如 "
+           "87.6、-74.0、87°37′、西经74。";
     QTest::newRow("a bad edition after Qt's options")
         << QStringList{"-style", "fusion", "--edition", "1900"}
         << "无效的版本“1900”：--edition 取 1901 至 2099 之间的年份，或 current。";
@@ -85,10 +102,63 @@ class CommandLineTest : public QObject {
   void refusesBadValues() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const CommandLine line =
-        read_command_line(QStringList{"qingwu-guali"} + arguments, QDate(2026, 12, 12));
+    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments,
+                                               QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
     QCOMPARE(line.action, CommandLine::Action::error);
     QCOMPARE(line.output, message);
+  }
+
+  void readsThePlaceOrTheLongitude_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("no place") << QStringList{} << QString() << qQNaN();
+    QTest::newRow("a city in simplified characters")
+        << QStringList{"--place", "乌鲁木齐"} << "乌鲁木齐" << 87.6;
+    QTest::newRow("in traditional characters")
+        << QStringList{"--place=烏魯木齊"} << "乌鲁木齐" << 87.6;
+    QTest::newRow("in English") << QStringList{"--place", "urumqi"} << "乌鲁木齐" << 87.6;
+    QTest::newRow("in pinyin") << QStringList{"--place", "Wulumuqi"} << "乌鲁木齐" << 87.6;
+    QTest::newRow("a longitude") << QStringList{"--longitude", "87°37′"} << QString()
+                                 << 87.0 + 37.0 / 60;
+    QTest::newRow("west") << QStringList{"--longitude=-74.0"} << QString() << -74.0;
+    QTest::newRow("西经") << QStringList{"--longitude", "西经74"} << QString() << -74.0;
+  }
+
+  void readsThePlaceOrTheLongitude() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QFETCH(double, longitude);
+    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments,
+                                               QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
+    QCOMPARE(line.action, CommandLine::Action::run);
+    QCOMPARE(line.place.has_value(), !qIsNaN(longitude));
+    if (!line.place) return;
+    QCOMPARE(line.place->name, name);
+    // The list's coordinates are GeoNames' own: Urumqi lies within a tenth of a degree of 87.6°.
+    QVERIFY2(std::abs(line.place->longitude - longitude) < 0.1,
+             qPrintable(QString::number(line.place->longitude)));
+  }
+
+  void thisYearIsTheSunsAtThePlace_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("edition");
+    // 20:00 universal time on 31 December 2026: 04:00 on New Year's Day in Beijing.
+    QTest::newRow("the clock as it shows") << QStringList{"--edition", "current"} << 2026;
+    QTest::newRow("far east, past midnight by the sun")
+        << QStringList{"--edition", "current", "--longitude", "150"} << 2027;
+    QTest::newRow("far west, the evening before by the sun")
+        << QStringList{"--edition", "current", "--longitude", "-150"} << 2026;
+  }
+
+  void thisYearIsTheSunsAtThePlace() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, edition);
+    const CommandLine line =
+        read_command_line(QStringList{"qingwu-guali"} + arguments,
+                          QDateTime(QDate(2026, 12, 31), QTime(20, 0), Qt::UTC));
+    QCOMPARE(line.action, CommandLine::Action::run);
+    QCOMPARE(line.edition.year(), edition);
   }
 
   void answersVersionBesideQtOptions_data() {
@@ -100,15 +170,15 @@ class CommandLineTest : public QObject {
 
   void answersVersionBesideQtOptions() {
     QFETCH(QStringList, arguments);
-    const CommandLine line =
-        read_command_line(QStringList{"qingwu-guali"} + arguments, QDate(2026, 12, 12));
+    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments,
+                                               QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
     QCOMPARE(line.action, CommandLine::Action::version);
     QCOMPARE(line.output, kVersionLine);
   }
 
   void answersVersionAndHelp() {
-    const CommandLine version =
-        read_command_line({"qingwu-guali", "--version"}, QDate(2026, 12, 12));
+    const CommandLine version = read_command_line({"qingwu-guali", "--version"},
+                                                  QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
     QCOMPARE(version.action, CommandLine::Action::version);
     // The version as declared, four numbers, is shown as major.MM.PPTT after the name.
     const QStringList declared = QStringLiteral(QINGWU_DECLARED_VERSION).split(u'.');
@@ -116,7 +186,8 @@ class CommandLineTest : public QObject {
     const auto two_digits = [&](int i) { return QStringLiteral("%1").arg(declared[i], 2, u'0'); };
     QCOMPARE(version.output, QStringLiteral(QINGWU_DECLARED_NAME " %1.%2.%3%4")
                                  .arg(declared[0], two_digits(1), two_digits(2), two_digits(3)));
-    const CommandLine help = read_command_line({"qingwu-guali", "--help"}, QDate(2026, 12, 12));
+    const CommandLine help =
+        read_command_line({"qingwu-guali", "--help"}, QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
     QCOMPARE(help.action, CommandLine::Action::help);
     QVERIFY(help.output.contains(QStringLiteral("--edition")));
     QVERIFY(help.output.contains(QStringLiteral("current")));

@@ -42,7 +42,27 @@ QString note_eight(Edition edition) {
   return QStringLiteral("8、本版适用于%1。").arg(edition_span(edition));
 }
 
-QStringList notes(Edition edition) {
+// Notes 6 and 7 as the clock is read: as Beijing time, or, with a place chosen, for its true solar
+// time, which the program works out.
+QString note_six(const std::optional<SolarPlace>& place) {
+  if (!place) {
+    return QStringLiteral(
+        "6、“本时运势”的时辰以当地真太阳时为准，与北京时间（东经120°的标准时）略有"
+        "差异。例如：沈阳（东经123°23′）在北京时间上加13分32秒，北京市区（东经116°28′）"
+        "减14分8秒，武汉（东经114°20′）减22分40秒，其他地方依此类推。");
+  }
+  return QStringLiteral(
+             "6、“本时运势”的时辰以当地真太阳时为准。现按%1计算：由电脑时钟的世界时，加经度差"
+             "（每度4分钟）与均时差（一年中在−14分至+16分之间），得出当地真太阳时。")
+      .arg(place_text(*place));
+}
+
+QString note_seven(const std::optional<SolarPlace>& place) {
+  return place ? QStringLiteral("7、真太阳时由程序计算，电脑时钟只需在本机所设的时区内走时准确。")
+               : QStringLiteral("7、使用前请先校准电脑时钟，使其与北京时间一致。");
+}
+
+QStringList notes(Edition edition, const std::optional<SolarPlace>& place) {
   return {
       QStringLiteral("1、本程序预测本年、本月、本日、本时运势，随时可查，精确到时辰。程序只有一个"
                      "可执行文件，放在桌面上即可运行，无需安装。"),
@@ -51,11 +71,8 @@ QStringList notes(Edition edition) {
       QStringLiteral("4、出生日期按公历填写；“时”一栏填出生时的钟点，例如9时15分出生，填9。"),
       QStringLiteral("5、“本时运势”指当前时辰的运势。一天分十二个时辰，每个时辰两小时，如23时"
                      "至1时为子时，11时至13时为午时。"),
-      QStringLiteral(
-          "6、“本时运势”的时辰以当地真太阳时为准，与北京时间（东经120°的标准时）略有"
-          "差异。例如：沈阳（东经123°23′）在北京时间上加13分32秒，北京市区（东经116°28′）"
-          "减14分8秒，武汉（东经114°20′）减22分40秒，其他地方依此类推。"),
-      QStringLiteral("7、使用前请先校准电脑时钟，使其与北京时间一致。"),
+      note_six(place),
+      note_seven(place),
       note_eight(edition),
       QStringLiteral("9、姓名、出生日期等各项资料，请完整、准确地填写。"),
       QStringLiteral("10、如有问题或建议，欢迎到本程序的项目主页提出。"),
@@ -154,14 +171,14 @@ QList<QRect> character_boxes(const QStringList& notes) {
 
 // The text is filled as outlines, unhinted, so that it keeps the weight and the places it has
 // in the drawing the page was designed as, at every pixel ratio.
-QPixmap draw_page(Edition edition, qreal device_pixel_ratio) {
+QPixmap draw_page(const QStringList& notes, qreal device_pixel_ratio) {
   QPixmap page(QSize(kPageWidth, kPageHeight) * device_pixel_ratio);
   page.setDevicePixelRatio(device_pixel_ratio);
   page.fill(Qt::white);
   QPainter painter(&page);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillPath(title_ink(), Qt::black);
-  painter.fillPath(notes_ink(notes(edition)), Qt::black);
+  painter.fillPath(notes_ink(notes), Qt::black);
   painter.drawPixmap(0, kPageHeight - kBandHeight,
                      picture(QStringLiteral("instructions_band"), device_pixel_ratio));
   return page;
@@ -169,10 +186,14 @@ QPixmap draw_page(Edition edition, qreal device_pixel_ratio) {
 
 }  // namespace detail
 
-InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
+InstructionsWindow::InstructionsWindow(Edition edition, std::optional<SolarPlace> place,
+                                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      page_([this](qreal ratio) { return detail::draw_page(edition_, ratio); }) {
+      place_(std::move(place)),
+      page_([this](qreal ratio) {
+        return detail::draw_page(detail::notes(edition_, place_), ratio);
+      }) {
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(QStringLiteral("《%1》使用说明").arg(kProgramName));
   setWindowIcon(program_icon());
@@ -186,18 +207,28 @@ InstructionsWindow::InstructionsWindow(Edition edition, QWidget* parent)
 }
 
 void InstructionsWindow::set_edition(Edition edition) {
-  const QString before = boxes_.isEmpty() ? QString() : painted_text();
   edition_ = edition;
+  show_notes();
+}
+
+void InstructionsWindow::set_place(const std::optional<SolarPlace>& place) {
+  place_ = place;
+  show_notes();
+}
+
+void InstructionsWindow::show_notes() {
+  const QString before = boxes_.isEmpty() ? QString() : painted_text();
   page_.forget();
-  boxes_ = detail::character_boxes(detail::notes(edition_));
+  boxes_ = detail::character_boxes(detail::notes(edition_, place_));
   update();
-  // Note 8 names the edition's span: a screen reader reviewing the page hears of the change.
+  // Notes 6 to 8 follow the place and the edition: a screen reader reviewing the page hears of it.
   if (!before.isEmpty() && before != painted_text())
     announce_text_change(this, before, painted_text());
 }
 
 QString InstructionsWindow::painted_text() const {
-  return detail::kTitle + QLatin1Char('\n') + detail::notes(edition_).join(QLatin1Char('\n'));
+  return detail::kTitle + QLatin1Char('\n') +
+         detail::notes(edition_, place_).join(QLatin1Char('\n'));
 }
 
 QRect InstructionsWindow::painted_character_box(int offset) const {

@@ -3,10 +3,12 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 #include "engine/engine.h"
 #include "ui/accessibility.h"
 #include "ui/pictures.h"
+#include "ui/solar_time.h"
 
 namespace qingwu::ui {
 
@@ -14,10 +16,14 @@ class InstructionsWindow : public QWidget, public PaintedText {
   Q_OBJECT
 
  public:
-  explicit InstructionsWindow(Edition edition = Edition(), QWidget* parent = nullptr);
+  explicit InstructionsWindow(Edition edition = Edition(), std::optional<SolarPlace> place = {},
+                              QWidget* parent = nullptr);
 
   // Draws the page again for another edition: note 8 gives its span.
   void set_edition(Edition edition);
+  // Draws the page again for the clock read at a place's true solar time, or as Beijing time:
+  // notes 6 and 7 tell which.
+  void set_place(const std::optional<SolarPlace>& place);
 
   // The title and the ten notes, one a line, as the page shows them.
   QString painted_text() const override;
@@ -29,7 +35,10 @@ class InstructionsWindow : public QWidget, public PaintedText {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void show_notes();
+
   Edition edition_;
+  std::optional<SolarPlace> place_;
   RatioPixmap page_;
   QList<QRect> boxes_;  // of each character of painted_text(), on the page
 };

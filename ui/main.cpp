@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     // A core application reads the arguments without a display, so --version works anywhere.
     QCoreApplication arguments(argc, argv);
     command_line =
-        qingwu::ui::read_command_line(QCoreApplication::arguments(), QDate::currentDate());
+        qingwu::ui::read_command_line(QCoreApplication::arguments(), QDateTime::currentDateTime());
   }
   switch (command_line.action) {
     case qingwu::ui::CommandLine::Action::run:
@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
   qingwu::ui::install_accessibility();
   QApplication::setWindowIcon(qingwu::ui::program_icon());
 
-  qingwu::ui::MainWindow window(&QDateTime::currentDateTime, command_line.edition);
+  qingwu::ui::MainWindow window(&QDateTime::currentDateTime, command_line.edition,
+                                command_line.place);
   window.show();
   return QApplication::exec();
 }

@@ -23,19 +23,12 @@
 #include "ui/instructions_window.h"
 #include "ui/pictures.h"
 #include "ui/result_label.h"
+#include "ui/solar_time_dialog.h"
+#include "ui/text.h"
 #include "ui/version.h"
 
 namespace qingwu::ui {
 namespace {
-
-std::u16string to_u16(const QString& text) {
-  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                        static_cast<std::size_t>(text.size()));
-}
-
-QString to_qstring(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect pixel_rect(const ControlRow& row) {
   return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
@@ -100,11 +93,13 @@ int stacking_level(const ControlRow& row) {
 
 }  // namespace
 
-MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
+MainWindow::MainWindow(Clock clock, Edition edition, std::optional<SolarPlace> place,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       clock_(std::move(clock)),
       edition_(edition),
+      place_(std::move(place)),
       banner_([this](qreal ratio) { return banner(edition_, ratio); }) {
   setObjectName(QStringLiteral("青梧历表R2009"));
   setWindowTitle(kProgramName);
@@ -115,7 +110,7 @@ MainWindow::MainWindow(Clock clock, Edition edition, QWidget* parent)
   setGeometry(pixels(kClientLeftOnScreen), pixels(kClientTopOnScreen), pixels(kClientWidth),
               pixels(kClientHeight));
   build_controls();
-  result_->set_more_choices([this](QMenu* menu) { add_edition_choices(menu); });
+  result_->set_more_choices([this](QMenu* menu) { add_menu_choices(menu); });
   announcer_ = new Announcer(this);
 }
 
@@ -145,14 +140,38 @@ void MainWindow::add_edition_choices(QMenu* menu) {
     group->addAction(choice);
     connect(choice, &QAction::triggered, this, [this, edition] { set_edition(edition); });
   };
-  // The clock of this moment, as --edition current reads it at start.
-  const Edition this_year(clock_().date().year());
+  // The clock of this moment, as --edition current reads it at start: at the place's true solar
+  // time where one is chosen.
+  const Edition this_year(moment_at(clock_(), place_).year);
   if (this_year != Edition()) add(this_year, "edition_this_year");
   add(Edition(), "edition_2009");
   if (edition_ != this_year && edition_ != Edition()) add(edition_, "edition_in_use");
   QAction* other = menu->addAction(QStringLiteral("其他年份…"));
   other->setObjectName(QStringLiteral("edition_other"));
   connect(other, &QAction::triggered, this, &MainWindow::choose_other_edition);
+}
+
+void MainWindow::add_menu_choices(QMenu* menu) {
+  add_edition_choices(menu);
+  menu->addSeparator();
+  QAction* solar = menu->addAction(QStringLiteral("真太阳时…"));
+  solar->setObjectName(QStringLiteral("solar_time"));
+  connect(solar, &QAction::triggered, this, &MainWindow::choose_place);
+}
+
+void MainWindow::set_place(const std::optional<SolarPlace>& place) {
+  if (place == place_) return;
+  place_ = place;
+  result_->clear_answer();
+  if (instructions_) instructions_->set_place(place_);
+  announcer_->announce(solar_time_chosen(place_));
+}
+
+void MainWindow::choose_place() {
+  auto* dialog = new SolarTimeDialog(place_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] { set_place(dialog->place()); });
+  dialog->open();
 }
 
 void MainWindow::choose_other_edition() {
@@ -170,7 +189,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   }
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  add_edition_choices(menu);
+  add_menu_choices(menu);
   menu->popup(event->globalPos());
 }
 
@@ -291,10 +310,12 @@ EntryFields MainWindow::entries() const {
 void MainWindow::show_forecast(Horizon horizon) {
   const EntryFields record = entries();
   const QDateTime now = clock_();
-  const Moment moment{now.date().year(), now.date().month(), now.date().day(), now.time().hour()};
+  const Moment moment = moment_at(now, place_);
   const ForecastDetails details = explain(horizon, record, moment, edition_);
-  result_->show_answer(to_qstring(details.casting.text),
-                       cast_details(details, horizon, edition_, moment.year));
+  QString told = cast_details(details, horizon, edition_, moment.year);
+  // Where the hour came from, when it is the sun's.
+  if (place_ && !told.isEmpty()) told += QChar(u'\n') + solar_time_line(now, *place_);
+  result_->show_answer(to_qstring(details.casting.text), told);
   announcer_->announce(result_->text());
 }
 
@@ -302,7 +323,8 @@ InstructionsWindow* MainWindow::instructions() const { return instructions_; }
 
 void MainWindow::show_instructions() {
   if (!instructions_) {
-    instructions_ = new InstructionsWindow(edition_);  // no owner: it stands beside this window
+    // no owner: it stands beside this window
+    instructions_ = new InstructionsWindow(edition_, place_);
     instructions_->show();
     instructions_->activateWindow();  // the keyboard goes with it, as with any new window
     return;

@@ -6,9 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "engine/engine.h"
 #include "ui/pictures.h"
+#include "ui/solar_time.h"
 
 class QMenu;
 
@@ -27,7 +29,7 @@ class MainWindow : public QWidget {
   // The clock is read once at every forecast click; tests pass their own. The edition decides
   // which dates the calendar covers.
   explicit MainWindow(Clock clock = &QDateTime::currentDateTime, Edition edition = Edition(),
-                      QWidget* parent = nullptr);
+                      std::optional<SolarPlace> place = {}, QWidget* parent = nullptr);
 
   // The open instructions window, or null.
   InstructionsWindow* instructions() const;
@@ -41,6 +43,14 @@ class MainWindow : public QWidget {
   // The edition choices, as the banner's and the result's context menus list them: this year's
   // edition (by the clock), the 2009 edition, the one in use if neither, and another year.
   void add_edition_choices(QMenu* menu);
+  // Both menus' choices: the editions, then "真太阳时…".
+  void add_menu_choices(QMenu* menu);
+
+  const std::optional<SolarPlace>& place() const { return place_; }
+  // Where 本时运势 follows the sun, or nothing for the clock as Beijing time, for as long as the
+  // program runs; nothing is saved. The result is emptied, notes 6 and 7 of the instructions
+  // follow, and screen readers hear the choice.
+  void set_place(const std::optional<SolarPlace>& place);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,9 +66,11 @@ class MainWindow : public QWidget {
   void show_instructions();
   void show_edition();
   void choose_other_edition();
+  void choose_place();
 
   Clock clock_;
   Edition edition_;
+  std::optional<SolarPlace> place_;
   RatioPixmap banner_;
   ResultLabel* result_ = nullptr;
   Announcer* announcer_ = nullptr;

@@ -486,7 +486,7 @@ class MainWindowTest : public QObject {
     QVERIFY(control<ResultLabel>("Label10")->toolTip().isEmpty());
     press("Command3");
     const Edition current =
-        read_command_line({"qingwu-guali", "--edition", "current"}, now_.date()).edition;
+        read_command_line({"qingwu-guali", "--edition", "current"}, now_).edition;
     const auto expected =
         liuri({u"王小明", u"1990", u"6", u"15", u"9", Gender::male}, {2026, 12, 12, 14}, current);
     QCOMPARE(result(), QString::fromUtf16(expected.data(), qsizetype(expected.size())));
@@ -547,7 +547,7 @@ class MainWindowTest : public QObject {
     if (!menu) return;
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
-    QCOMPARE(texts, (QStringList{"2026版", "2009版", "其他年份…"}));
+    QCOMPARE(texts, (QStringList{"2026版", "2009版", "其他年份…", "", "真太阳时…"}));
     menu->findChild<QAction*>(QStringLiteral("edition_this_year"))->trigger();
     menu->close();
     QCOMPARE(window_->edition(), Edition(2026));
