@@ -143,28 +143,7 @@ if ! cache_ready; then
     echo "Qt for Windows: upgrading qt6-base-dev from $installed to $served, the version of the source"
     $sudo apt-get update -q >/dev/null
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --only-upgrade qt6-base-dev >/dev/null
-    # Under the lock only: what an interrupted build left (a work folder, a prefix without its key) and
-# every finished build of another key but the newest.
-tidy_cache() {
-  local entry finished=()
-  for entry in "$cache"/work-* "$cache"/qt-*-mingw-static-*; do
-    [ -e "$entry" ] || continue
-    case "$entry" in
-      "$qt_prefix"|"$qt_prefix.log") continue ;;
-      *.log) [ -d "${entry%.log}" ] || rm -f "$entry" ;;
-      */work-*) rm -rf "$entry" ;;
-      *) if [ -f "$entry/key" ]; then finished+=("$entry"); else rm -rf "$entry" "$entry.log"; fi ;;
-    esac
-  done
-  if ((${#finished[@]} > 1)); then
-    # ls -t: newest first; all but the first go.
-    ls -dt "${finished[@]}" | tail -n +2 | while read -r entry; do rm -rf "$entry" "$entry.log"; done
-  fi
-}
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-installed=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    installed=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     [ "$installed" = "$served" ] || { echo "windows.sh: qt6-base-dev is $installed, its source $served" >&2; exit 1; }
     choose_cache "$installed"
   fi
