@@ -78,9 +78,7 @@ struct ResultLayout {
   QTextLine line_of(int offset, int preferred = -1) const {
     if (preferred >= 0 && preferred < lines.lineCount()) {
       const QTextLine line = lines.lineAt(preferred);
-      if (offset >= offset_of(line.textStart()) &&
-          offset <= offset_of(line.textStart() + line.textLength()))
-        return line;
+      if (offset >= line_start(line) && offset <= line_end(line)) return line;
     }
     const QTextLine line = lines.lineForTextPosition(at[offset]);
     return line.isValid() ? line : lines.lineAt(lines.lineCount() - 1);
