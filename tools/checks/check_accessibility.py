@@ -404,10 +404,9 @@ def sun_time(longitude, when):
     return day
 
 
-def solar_out(path):
-    """Started with --edition current --longitude 87.6 in a zone that is not China's: 本时运势
-    gives the reading of the true solar double-hour, and its details name 真太阳时 as the sun has
-    it there; the reading and the solar moment go to `path`."""
+def press_for_the_hour():
+    """Fills in the entries, Tabs on to 本时运势 and presses it: when (UTC), the answer and its
+    details."""
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
     named = wait_for("the main window's controls",
                      lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
@@ -417,6 +416,14 @@ def solar_out(path):
     expect_focus(app, "本时运势")
     pressed = datetime.datetime.utcnow()
     text, description = press_and_read(label)
+    return pressed, text, description
+
+
+def solar_out(path):
+    """Started with --edition current --longitude 87.6 in a zone that is not China's: 本时运势
+    gives the reading of the true solar double-hour, and its details name 真太阳时 as the sun has
+    it there; the reading and the solar moment go to `path`."""
+    pressed, text, description = press_for_the_hour()
     print(f"本时运势 at {SOLAR_LONGITUDE}° east, pressed at {pressed:%Y-%m-%d %H:%M:%S} UTC: {text}")
     found = re.search(r"真太阳时 (\d\d):(\d\d)（东经87\.6°；北京时间(\d\d):(\d\d)，", description or "")
     if not found:
@@ -442,14 +449,7 @@ def hour_reading(path):
     gives the same reading."""
     with open(path, encoding="utf-8") as f:
         solar = json.load(f)
-    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
-    named = wait_for("the main window's controls",
-                     lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
-    label = wait_for("the result label", lambda: result_label(app), 10)
-    fill_in(app, named)
-    xdotool("key", "Tab")
-    expect_focus(app, "本时运势")
-    text, _ = press_and_read(label)
+    _, text, _ = press_for_the_hour()
     print(f"本时运势 with the clock at {solar['solar']} as Beijing time: {text}")
     if text != solar["text"]:
         raise Failure(f"expected the reading by the sun, {solar['text']!r}")
