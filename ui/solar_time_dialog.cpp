@@ -4,12 +4,10 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "ui/text.h"
@@ -34,6 +32,11 @@ bool goes_by(const Place& place, const QString& typed) {
   return holds(place.name, typed, false) || holds(place.traditional, typed, false) ||
          (!latin.isEmpty() &&
           (holds(place.english, latin, true) || holds(place.pinyin, latin, true)));
+}
+
+// The place a row of the list stands for.
+const Place* place_of(const QListWidgetItem* item) {
+  return static_cast<const Place*>(item->data(Qt::UserRole).value<const void*>());
 }
 
 }  // namespace
@@ -95,8 +98,7 @@ SolarTimeDialog::SolarTimeDialog(const std::optional<SolarPlace>& in_use, QWidge
     solar_->setChecked(true);
     longitude_->setText(box_text(in_use->longitude));
     for (int i = 0; i < places_->count(); ++i) {
-      const auto* place =
-          static_cast<const Place*>(places_->item(i)->data(Qt::UserRole).value<const void*>());
+      const auto* place = place_of(places_->item(i));
       if (to_qstring(place->name) == in_use->name) places_->setCurrentRow(i);
     }
   } else {
@@ -112,7 +114,7 @@ void SolarTimeDialog::show_matching(const QString& typed) {
   QListWidgetItem* first = nullptr;
   for (int i = 0; i < places_->count(); ++i) {
     QListWidgetItem* item = places_->item(i);
-    const auto* place = static_cast<const Place*>(item->data(Qt::UserRole).value<const void*>());
+    const auto* place = place_of(item);
     const bool shown = goes_by(*place, typed.trimmed());
     item->setHidden(!shown);
     if (shown && !first) first = item;
@@ -124,7 +126,7 @@ void SolarTimeDialog::show_matching(const QString& typed) {
 void SolarTimeDialog::take_selected_place() {
   QListWidgetItem* item = places_->currentItem();
   if (!item || item->isHidden()) return;
-  const auto* place = static_cast<const Place*>(item->data(Qt::UserRole).value<const void*>());
+  const auto* place = place_of(item);
   solar_->setChecked(true);
   longitude_->setText(box_text(place->longitude));
   check();
@@ -139,7 +141,7 @@ std::optional<SolarPlace> SolarTimeDialog::place() const {
   if (!longitude) return std::nullopt;
   // The selected place's name, while the box still holds its longitude.
   if (const QListWidgetItem* item = places_->currentItem(); item && !item->isHidden()) {
-    const auto* place = static_cast<const Place*>(item->data(Qt::UserRole).value<const void*>());
+    const auto* place = place_of(item);
     if (std::abs(place->longitude - *longitude) < 1e-9) return solar_place(*place);
   }
   return SolarPlace{{}, *longitude};
