@@ -1,6 +1,7 @@
 // Formats the engine's record of a cast; every name in it comes from the engine's tables.
 #include "ui/cast_details.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "ui/text.h"
@@ -8,16 +9,25 @@
 namespace qingwu::ui {
 namespace {
 
-QString strokes_line(const ForecastDetails& details) {
+// The details' words, in the script in use.
+class Words {
+  Q_DECLARE_TR_FUNCTIONS(CastDetails)
+};
+
+QString strokes_line(const ForecastDetails& details, Script script) {
   QStringList parts;
   for (const CharacterStrokes& c : details.characters) {
-    const QString shown = to_qstring(c.character).trimmed().isEmpty() ? QStringLiteral("空格")
+    const QString shown = to_qstring(c.character).trimmed().isEmpty() ? Words::tr("空格")
                                                                       : to_qstring(c.character);
     parts << shown + QString::number(c.strokes);
   }
   if (details.more_characters) parts << QStringLiteral("…");
-  QString line = parts.join(u' ') + QStringLiteral("，共%1画").arg(details.casting.strokes);
-  if (details.some_uncounted) line += QStringLiteral("（繁体字、字母等不计笔画）");
+  QString line = parts.join(u' ') + Words::tr("，共%1画").arg(details.casting.strokes);
+  // In 繁體 every Chinese character counts: what is left uncounted is letters and signs.
+  if (details.some_uncounted) {
+    line += script == Script::traditional ? Words::tr("（字母等不计笔画）")
+                                          : Words::tr("（繁体字、字母等不计笔画）");
+  }
   return line;
 }
 
@@ -26,19 +36,19 @@ QString lunar_date(Edition edition, LunarDay day) {
 }
 
 QString moment_line(const Casting& c, Horizon horizon, Edition edition) {
-  QString line = QStringLiteral("农历") + to_qstring(edition.ganzhi()) + u'年';
+  QString line = Words::tr("农历") + to_qstring(edition.ganzhi()) + u'年';
   if (horizon == Horizon::year) return line;
   line += lunar_date(edition, c.lunar);
   if (horizon != Horizon::double_hour) return line;
   line += u'，' + to_qstring(shichen_name(c.double_hour));
   if (c.next_day)
-    line += QStringLiteral("，23时起按次日算（%1）").arg(lunar_date(edition, c.stepped));
+    line += Words::tr("，23时起按次日算（%1）").arg(lunar_date(edition, c.stepped));
   return line;
 }
 
 // For a lunar day that hangs on a first day near midnight: "九月初一的日期，各家历书可能相差一天".
 QString doubt_line(const Casting& c, Edition edition) {
-  return QStringLiteral("%1初一的日期，各家历书可能相差一天")
+  return Words::tr("%1初一的日期，各家历书可能相差一天")
       .arg(to_qstring(edition.month_name(c.month_in_doubt)));
 }
 
@@ -50,20 +60,20 @@ QString base_sum(const Casting& c) {
 }
 
 QString remainder(std::int64_t sum, int by) {
-  return QStringLiteral("%1÷%2余%3").arg(sum).arg(by).arg(sum % by);
+  return Words::tr("%1÷%2余%3").arg(sum).arg(by).arg(sum % by);
 }
 
 QString cast_lines(const Casting& c) {
   const std::int64_t total = c.base + c.added;
   const Hexagram& h = hexagram_of(c.code);
   return QStringList{
-      QStringLiteral("上卦：%1，%2，%3")
+      Words::tr("上卦：%1，%2，%3")
           .arg(base_sum(c), remainder(c.base, 8), to_qstring(trigram_name(c.code.upper))),
-      QStringLiteral("下卦：%1+%2=%3，%4，%5")
+      Words::tr("下卦：%1+%2=%3，%4，%5")
           .arg(QString::number(c.base), QString::number(c.added), QString::number(total),
                remainder(total, 8), to_qstring(trigram_name(c.code.lower))),
-      QStringLiteral("动爻：%1，%2").arg(remainder(total, 6), to_qstring(line_name(c.code))),
-      QStringLiteral("%1 %2（上%3下%4）%5，卦码%6")
+      Words::tr("动爻：%1，%2").arg(remainder(total, 6), to_qstring(line_name(c.code))),
+      Words::tr("%1 %2（上%3下%4）%5，卦码%6")
           .arg(QChar(hexagram_symbol(h)), to_qstring(h.name), to_qstring(trigram_name(h.upper)),
                to_qstring(trigram_name(h.lower)), to_qstring(line_name(c.code)),
                QString::number(c.code.number())),
@@ -85,8 +95,8 @@ QString trigram_with_phase(int trigram) {
 QString plum_blossom_lines(const Casting& c) {
   return QStringList{
       to_qstring(line_name(c.code)) + u'：' + to_qstring(c.statement),
-      QStringLiteral("变卦 %1，互卦 %2").arg(hexagram(*c.changed), hexagram(*c.nuclear)),
-      QStringLiteral("体%1，用%2：%3")
+      Words::tr("变卦 %1，互卦 %2").arg(hexagram(*c.changed), hexagram(*c.nuclear)),
+      Words::tr("体%1，用%2：%3")
           .arg(trigram_with_phase(c.ti_yong.ti), trigram_with_phase(c.ti_yong.yong),
                to_qstring(relation_name(c.ti_yong.relation))),
   }
@@ -97,7 +107,7 @@ QString plum_blossom_lines(const Casting& c) {
 
 QString edition_span(Edition edition) {
   const GregorianDate first = edition.first_day();
-  return QStringLiteral("%1年%2月%3日（农历%4年正月初一）至%1年12月31日")
+  return Words::tr("%1年%2月%3日（农历%4年正月初一）至%1年12月31日")
       .arg(first.year)
       .arg(first.month)
       .arg(first.day)
@@ -105,13 +115,13 @@ QString edition_span(Edition edition) {
 }
 
 QString edition_chosen(Edition edition) {
-  return QStringLiteral("已改用%1版，本版适用于%2。")
+  return Words::tr("已改用%1版，本版适用于%2。")
       .arg(edition.year())
       .arg(edition_span(edition));
 }
 
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
-                     int clock_year) {
+                     int clock_year, Script script) {
   const Casting& c = details.casting;
   switch (c.outcome) {
     case Outcome::check_failed:
@@ -122,20 +132,20 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
                                      clock_year <= Edition::kLastYear;
       // A user who started the program by a double-click is stuck here unless told the way in
       // the window itself.
-      const QString which = this_year_has_one ? QStringLiteral("%1版").arg(clock_year)
-                                              : QStringLiteral("其他年份的版本");
-      QString text = QStringLiteral("本版适用于%1。").arg(edition_span(edition));
-      text += QStringLiteral("\n要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。")
+      const QString which = this_year_has_one ? Words::tr("%1版").arg(clock_year)
+                                              : Words::tr("其他年份的版本");
+      QString text = Words::tr("本版适用于%1。").arg(edition_span(edition));
+      text += Words::tr("\n要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。")
                   .arg(which);
       if (this_year_has_one)
-        text += QStringLiteral("\n要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。")
+        text += Words::tr("\n要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。")
                     .arg(clock_year);
       return text;
     }
     case Outcome::reading:
       break;
   }
-  QStringList lines{strokes_line(details), moment_line(c, horizon, edition)};
+  QStringList lines{strokes_line(details, script), moment_line(c, horizon, edition)};
   if (c.month_in_doubt != 0) lines << doubt_line(c, edition);
   lines << cast_lines(c) << plum_blossom_lines(c);
   return lines.join(u'\n');

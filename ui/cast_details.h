@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "engine/engine.h"
+#include "ui/translations.h"
 
 namespace qingwu::ui {
 
@@ -17,8 +18,8 @@ QString edition_chosen(Edition edition);
 // The lines for a forecast: strokes, lunar date, the cast, then the moving line's classical
 // statement, the changed and nuclear hexagrams, 体 and 用; for the coverage message the edition's
 // span, how to change the edition in the window and how to start this year's; nothing for an
-// entry-check message.
+// entry-check message. The names come from the engine in `script`, the words in the script in use.
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
-                     int clock_year);
+                     int clock_year, Script script = Script::simplified);
 
 }  // namespace qingwu::ui

@@ -7,9 +7,31 @@
 #include <algorithm>
 
 #include "ui/text.h"
+#include "ui/translations.h"
 
 namespace qingwu::ui {
+namespace {
+
+// The command line's words, in the script in use.
+class Words {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+}  // namespace
+
 namespace detail {
+
+std::optional<QString> script_value(const QStringList& arguments) {
+  // As QCommandLineParser reads an option with a value: "--script X" or "--script=X".
+  std::optional<QString> value;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--script") && i + 1 < arguments.size())
+      value = arguments[++i];
+    else if (arguments[i].startsWith(QLatin1String("--script=")))
+      value = arguments[i].mid(9);
+  }
+  return value;
+}
 
 QStringList without_qt_options(const QStringList& arguments) {
   // As QGuiApplication, QApplication and the X11 and Windows platforms read them, with one dash or
@@ -58,35 +80,48 @@ QStringList without_qt_options(const QStringList& arguments) {
 
 }  // namespace detail
 
-CommandLine read_command_line(const QStringList& arguments, const QDateTime& now) {
+CommandLine read_command_line(const QStringList& arguments, const QDateTime& now,
+                              const QStringList& ui_languages) {
+  const QStringList kept = detail::without_qt_options(arguments);
+  const std::optional<QString> script_value = detail::script_value(kept);
+  CommandLine result;
+  result.script = script_value ? script_named(*script_value).value_or(default_script(ui_languages))
+                               : default_script(ui_languages);
+  use_script(result.script);
+
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      kProgramName +
-      QStringLiteral("：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。\n"
+      program_name() +
+      Words::tr("：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。\n"
                      "不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。"));
   const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
-                                       QStringLiteral("显示本帮助。"));
+                                       Words::tr("显示本帮助。"));
   const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},
-                                          QStringLiteral("显示版本。"));
+                                          Words::tr("显示版本。"));
   const QCommandLineOption edition_option(
       QStringLiteral("edition"),
-      QStringLiteral("运行某一年的版本：1901 至 2099 之间的年份，或 "
+      Words::tr("运行某一年的版本：1901 至 2099 之间的年份，或 "
                      "current（本年；超出范围时取最近的一年）。"),
-      QStringLiteral("年份"));
+      Words::tr("年份"));
   const QCommandLineOption place_option(
       QStringLiteral("place"),
-      QStringLiteral("“本时运势”按此地的真太阳时起卦：内置城市的中文名（简体或繁体）、英文名，"
+      Words::tr("“本时运势”按此地的真太阳时起卦：内置城市的中文名（简体或繁体）、英文名，"
                      "或中国城市的拼音，如 乌鲁木齐、Urumqi、Wulumuqi。"),
-      QStringLiteral("地点"));
+      Words::tr("地点"));
   const QCommandLineOption longitude_option(
       QStringLiteral("longitude"),
-      QStringLiteral("“本时运势”按此经度的真太阳时起卦：-180 至 180 度，东经为正，"
+      Words::tr("“本时运势”按此经度的真太阳时起卦：-180 至 180 度，东经为正，"
                      "如 87.6、-74.0、87°37′、87:37、E87.6、西经74。"),
-      QStringLiteral("经度"));
-  parser.addOptions({help_option, version_option, edition_option, place_option, longitude_option});
+      Words::tr("经度"));
+  const QCommandLineOption script_option(
+      QStringLiteral("script"),
+      Words::tr("文字：simplified（简体）或 traditional（繁體）。不带此项时，系统语言为繁体中文"
+                "（台湾、香港、澳门）则用繁體，否则用简体。"),
+      Words::tr("文字"));
+  parser.addOptions({help_option, version_option, edition_option, script_option, place_option,
+                     longitude_option});
 
-  CommandLine result;
-  if (!parser.parse(detail::without_qt_options(arguments))) {
+  if (!parser.parse(kept)) {
     result.action = CommandLine::Action::error;
     result.output = parser.errorText();
     return result;
@@ -103,7 +138,7 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
   }
   if (!parser.positionalArguments().isEmpty()) {
     result.action = CommandLine::Action::error;
-    result.output = QStringLiteral("多余的参数：%1").arg(parser.positionalArguments().join(u' '));
+    result.output = Words::tr("多余的参数：%1").arg(parser.positionalArguments().join(u' '));
     return result;
   }
   const auto refuse = [&](const QString& message) {
@@ -111,13 +146,17 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
     result.output = message;
     return result;
   };
+  if (script_value && !script_named(*script_value)) {
+    return refuse(Words::tr("无效的文字“%1”：--script 取 simplified（简体）或 traditional（繁體）。")
+                      .arg(*script_value));
+  }
   if (parser.isSet(place_option) && parser.isSet(longitude_option))
-    return refuse(QStringLiteral("--place 与 --longitude 只能取其一。"));
+    return refuse(Words::tr("--place 与 --longitude 只能取其一。"));
   if (parser.isSet(place_option)) {
     const QString value = parser.value(place_option);
     const Place* place = find_place(to_view(value));
     if (!place) {
-      return refuse(QStringLiteral("未知的地点“%1”：--place 取内置城市的中文名、英文名或拼音；"
+      return refuse(Words::tr("未知的地点“%1”：--place 取内置城市的中文名、英文名或拼音；"
                                    "其他地方请用 --longitude 给出经度。")
                         .arg(value));
     }
@@ -127,7 +166,7 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
     const QString value = parser.value(longitude_option);
     const std::optional<double> longitude = read_longitude(to_view(value));
     if (!longitude) {
-      return refuse(QStringLiteral("无效的经度“%1”：--longitude 取 -180 至 180 之间的度数，"
+      return refuse(Words::tr("无效的经度“%1”：--longitude 取 -180 至 180 之间的度数，"
                                    "东经为正，如 87.6、-74.0、87°37′、西经74。")
                         .arg(value));
     }
@@ -149,7 +188,7 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
     } else {
       result.action = CommandLine::Action::error;
       result.output =
-          QStringLiteral("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
+          Words::tr("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
               .arg(value)
               .arg(Edition::kFirstYear)
               .arg(Edition::kLastYear);

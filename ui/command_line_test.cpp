@@ -74,11 +74,11 @@ class CommandLineTest : public QObject {
     QTest::newRow("a signed year")
         << QStringList{"--edition", "+2026"}
         << "无效的版本“+2026”：--edition 取 1901 至 2099 之间的年份，或 current。";
-    QTest::newRow("no value") << QStringList{"--edition"} << "Missing value after '--edition'.";
-    QTest::newRow("an unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("no value") << QStringList{"--edition"} << "“--edition”之后缺少值。";
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << "未知选项“bogus”。";
     QTest::newRow("an extra argument") << QStringList{"2026"} << "多余的参数：2026";
     QTest::newRow("-platform without its value")
-        << QStringList{"-platform"} << "Unknown options: p, l, a, t, f, o, r, m.";
+        << QStringList{"-platform"} << "未知选项：p, l, a, t, f, o, r, m。";
     QTest::newRow("both a place and a longitude")
         << QStringList{"--place", "北京", "--longitude", "116.4"}
         << "--place 与 --longitude 只能取其一。";

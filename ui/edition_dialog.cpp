@@ -2,6 +2,7 @@
 #include "ui/edition_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +12,6 @@ namespace qingwu::ui {
 
 EditionDialog::EditionDialog(Edition in_use, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("edition_dialog"));
-  setWindowTitle(QStringLiteral("其他年份的版本"));
 
   year_ = new QSpinBox(this);
   year_->setObjectName(QStringLiteral("year"));
@@ -20,25 +20,32 @@ EditionDialog::EditionDialog(Edition in_use, QWidget* parent) : QDialog(parent) 
   // Thousands are not grouped: a year reads 2026, not 2,026.
   year_->setGroupSeparatorShown(false);
 
+  // Qt's own captions: its translations, loaded for the script in use, say 确定 and 取消.
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  // Qt's own captions are English unless its translations are loaded, and none are.
-  const std::pair<QDialogButtonBox::StandardButton, const char*> captions[] = {
-      {QDialogButtonBox::Ok, "ok"}, {QDialogButtonBox::Cancel, "cancel"}};
-  for (const auto& [which, name] : captions) {
-    buttons->button(which)->setObjectName(QLatin1String(name));
-    buttons->button(which)->setText(which == QDialogButtonBox::Ok ? QStringLiteral("确定")
-                                                                  : QStringLiteral("取消"));
-  }
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   // The row's caption names the box for screen readers too, with the years it takes.
   auto* rows = new QFormLayout(this);
-  rows->addRow(QStringLiteral("年份（%1–%2）：").arg(Edition::kFirstYear).arg(Edition::kLastYear),
-               year_);
+  caption_ = new QLabel(this);
+  caption_->setBuddy(year_);
+  rows->addRow(caption_, year_);
   rows->addRow(buttons);
+  retranslate();
   year_->setFocus();
   year_->selectAll();  // typing replaces the year
+}
+
+void EditionDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QDialog::changeEvent(event);
+}
+
+void EditionDialog::retranslate() {
+  setWindowTitle(tr("其他年份的版本"));
+  caption_->setText(tr("年份（%1–%2）：").arg(Edition::kFirstYear).arg(Edition::kLastYear));
 }
 
 Edition EditionDialog::edition() const { return Edition(year_->value()); }

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 
+class QLabel;
 class QSpinBox;
 
 namespace qingwu::ui {
@@ -20,8 +21,15 @@ class EditionDialog : public QDialog {
   // The edition of the year in the box.
   Edition edition() const;
 
+ protected:
+  // A new script: the title and the caption again.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
+
   QSpinBox* year_ = nullptr;
+  QLabel* caption_ = nullptr;
 };
 
 }  // namespace qingwu::ui

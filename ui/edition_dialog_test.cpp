@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "ui/translations.h"
 #include "ui/window_test_support.h"
 
 using namespace qingwu;
@@ -68,14 +69,41 @@ class EditionDialogTest : public QObject {
     QVERIFY(!dialog.isVisible());
   }
 
+  // The buttons' captions are Qt's own, from its translation for the script.
+  void speaksChineseToTheEyeAndTheEar_data() {
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("简体") << Script::simplified << "确定" << "取消";
+    QTest::newRow("繁體") << Script::traditional << "確定" << "取消";
+  }
+
   void speaksChineseToTheEyeAndTheEar() {
+    QFETCH(Script, script);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+    use_script(script);
     EditionDialog dialog(Edition(2009));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("其他年份的版本"));
-    QCOMPARE(control<QPushButton>(&dialog, "ok")->text(), QStringLiteral("确定"));
-    QCOMPARE(control<QPushButton>(&dialog, "cancel")->text(), QStringLiteral("取消"));
+    QCOMPARE(control<QPushButton>(&dialog, "ok")->text(), ok);
+    QCOMPARE(control<QPushButton>(&dialog, "cancel")->text(), cancel);
     QAccessibleInterface* year =
         QAccessible::queryAccessibleInterface(control<QSpinBox>(&dialog, "year"));
     QCOMPARE(year->text(QAccessible::Name), QStringLiteral("年份（1901–2099）："));
+    use_script(Script::simplified);
+  }
+
+  // An open dialog follows a change of script: Qt's buttons and its own words.
+  void followsTheScriptWhileOpen() {
+    use_script(Script::simplified);
+    EditionDialog dialog(Edition(2009));
+    dialog.show();
+    use_script(Script::traditional);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(control<QPushButton>(&dialog, "ok")->text(), QStringLiteral("確定"));
+    use_script(Script::simplified);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(control<QPushButton>(&dialog, "ok")->text(), QStringLiteral("确定"));
   }
 };
 

@@ -3,6 +3,7 @@
 // it crops the page.
 #include "ui/instructions_window.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,12 +17,17 @@
 #include "ui/cast_details.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
-#include "ui/version.h"
+#include "ui/translations.h"
 
 namespace qingwu::ui {
 namespace detail {
 
-const QString kTitle = QStringLiteral("使用说明");
+// The page's words, in the script in use.
+class Notes {
+  Q_DECLARE_TR_FUNCTIONS(InstructionsWindow)
+};
+
+QString title() { return Notes::tr("使用说明"); }
 
 // The page, in pixels: the notes fill the width between the margins; the first line of a note
 // is indented by two characters, its further lines start at the margin.
@@ -39,48 +45,56 @@ constexpr int kTitleSpacing = 18;  // between the title's characters
 constexpr int kBandHeight = 20;
 
 QString note_eight(Edition edition) {
-  return QStringLiteral("8、本版适用于%1。").arg(edition_span(edition));
+  return Notes::tr("8、本版适用于%1。").arg(edition_span(edition));
 }
 
 // Notes 6 and 7 as the clock is read: as Beijing time, or, with a place chosen, for its true solar
 // time, which the program works out.
 QString note_six(const std::optional<SolarPlace>& place) {
   if (!place) {
-    return QStringLiteral(
+    return Notes::tr(
         "6、“本时运势”的时辰以当地真太阳时为准，与北京时间（东经120°的标准时）略有"
         "差异。例如：沈阳（东经123°23′）在北京时间上加13分32秒，北京市区（东经116°28′）"
         "减14分8秒，武汉（东经114°20′）减22分40秒，其他地方依此类推。");
   }
-  return QStringLiteral(
+  return Notes::tr(
              "6、“本时运势”的时辰以当地真太阳时为准。现按%1计算：由电脑时钟的世界时，加经度差"
              "（每度4分钟）与均时差（一年中在−14分至+16分之间），得出当地真太阳时。")
       .arg(place_text(*place));
 }
 
 QString note_seven(const std::optional<SolarPlace>& place) {
-  return place ? QStringLiteral("7、真太阳时由程序计算，电脑时钟只需在本机所设的时区内走时准确。")
-               : QStringLiteral("7、使用前请先校准电脑时钟，使其与北京时间一致。");
+  return place ? Notes::tr("7、真太阳时由程序计算，电脑时钟只需在本机所设的时区内走时准确。")
+               : Notes::tr("7、使用前请先校准电脑时钟，使其与北京时间一致。");
+}
+
+// Note 3 in each script: in 繁體 that traditional characters are counted, in 简体 the way there.
+QString note_three() {
+  if (script_in_use() == Script::traditional)
+    return Notes::tr("3、姓名须正确输入。繁体字姓名按繁体字笔画计算，简体、繁体均可输入。");
+  return Notes::tr("3、姓名须正确输入。繁体字姓名请右键单击横幅，改用“繁體”计算笔画。");
 }
 
 QStringList notes(Edition edition, const std::optional<SolarPlace>& place) {
   return {
-      QStringLiteral("1、本程序预测本年、本月、本日、本时运势，随时可查，精确到时辰。程序只有一个"
+      Notes::tr("1、本程序预测本年、本月、本日、本时运势，随时可查，精确到时辰。程序只有一个"
                      "可执行文件，放在桌面上即可运行，无需安装。"),
-      QStringLiteral("2、建议每天早晨运行一次，预知当天运势：吉时宜动，凶时宜静，以趋吉避凶。"),
-      QStringLiteral("3、姓名须正确输入。本程序仅支持简体字姓名，户籍姓名为繁体字者暂不宜使用。"),
-      QStringLiteral("4、出生日期按公历填写；“时”一栏填出生时的钟点，例如9时15分出生，填9。"),
-      QStringLiteral("5、“本时运势”指当前时辰的运势。一天分十二个时辰，每个时辰两小时，如23时"
+      Notes::tr("2、建议每天早晨运行一次，预知当天运势：吉时宜动，凶时宜静，以趋吉避凶。"),
+      note_three(),
+      Notes::tr("4、出生日期按公历填写；“时”一栏填出生时的钟点，例如9时15分出生，填9。"),
+      Notes::tr("5、“本时运势”指当前时辰的运势。一天分十二个时辰，每个时辰两小时，如23时"
                      "至1时为子时，11时至13时为午时。"),
       note_six(place),
       note_seven(place),
       note_eight(edition),
-      QStringLiteral("9、姓名、出生日期等各项资料，请完整、准确地填写。"),
-      QStringLiteral("10、如有问题或建议，欢迎到本程序的项目主页提出。"),
+      Notes::tr("9、姓名、出生日期等各项资料，请完整、准确地填写。"),
+      Notes::tr("10、如有问题或建议，欢迎到本程序的项目主页提出。"),
   };
 }
 
 QFont song(int pixel_size) {
-  QFont font(QStringLiteral("宋体"));
+  QFont font;
+  font.setFamilies(song_families(script_in_use()));
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(pixel_size);
   font.setHintingPreference(QFont::PreferNoHinting);
@@ -93,9 +107,9 @@ QPainterPath title_ink() {
   font.setBold(true);
   font.setLetterSpacing(QFont::AbsoluteSpacing, kTitleSpacing);
   // the spacing follows every character, the last one too: centre the characters alone
-  const qreal width = QFontMetricsF(font).horizontalAdvance(kTitle) - kTitleSpacing;
+  const qreal width = QFontMetricsF(font).horizontalAdvance(title()) - kTitleSpacing;
   QPainterPath ink;
-  ink.addText(QPointF((kPageWidth - width) / 2, kTitleBaseline), font, kTitle);
+  ink.addText(QPointF((kPageWidth - width) / 2, kTitleBaseline), font, title());
   return ink;
 }
 
@@ -143,16 +157,17 @@ QPainterPath notes_ink(const QStringList& notes) {
 // break after each but the last, which ends its line with no width.
 QList<QRect> character_boxes(const QStringList& notes) {
   QList<QRect> boxes;
-  QFont title = song(kTitlePixels);
-  title.setBold(true);
-  title.setLetterSpacing(QFont::AbsoluteSpacing, kTitleSpacing);
-  const QFontMetricsF metrics(title);
-  const qreal left = (kPageWidth - (metrics.horizontalAdvance(kTitle) - kTitleSpacing)) / 2;
+  const QString heading = title();
+  QFont title_font = song(kTitlePixels);
+  title_font.setBold(true);
+  title_font.setLetterSpacing(QFont::AbsoluteSpacing, kTitleSpacing);
+  const QFontMetricsF metrics(title_font);
+  const qreal left = (kPageWidth - (metrics.horizontalAdvance(heading) - kTitleSpacing)) / 2;
   const qreal top = kTitleBaseline - metrics.ascent();
   // Each character's advance takes the spacing after it.
-  for (qsizetype i = 0; i <= kTitle.size(); ++i) {
-    const qreal x = left + metrics.horizontalAdvance(kTitle.left(i));
-    const qreal width = i < kTitle.size() ? metrics.horizontalAdvance(kTitle.mid(i, 1)) : 0;
+  for (qsizetype i = 0; i <= heading.size(); ++i) {
+    const qreal x = left + metrics.horizontalAdvance(heading.left(i));
+    const qreal width = i < heading.size() ? metrics.horizontalAdvance(heading.mid(i, 1)) : 0;
     boxes << QRectF(x, top, std::max<qreal>(width - kTitleSpacing, 0), metrics.height())
                  .toAlignedRect();
   }
@@ -195,7 +210,6 @@ InstructionsWindow::InstructionsWindow(Edition edition, std::optional<SolarPlace
         return detail::draw_page(detail::notes(edition_, place_), ratio);
       }) {
   setObjectName(QStringLiteral("form1"));
-  setWindowTitle(QStringLiteral("《%1》使用说明").arg(kProgramName));
   setWindowIcon(program_icon());
   set_edition(edition);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -216,18 +230,25 @@ void InstructionsWindow::set_place(const std::optional<SolarPlace>& place) {
   show_notes();
 }
 
+void InstructionsWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) show_notes();
+  QWidget::changeEvent(event);
+}
+
 void InstructionsWindow::show_notes() {
+  setWindowTitle(tr("《%1》使用说明").arg(program_name()));
   const QString before = boxes_.isEmpty() ? QString() : painted_text();
   page_.forget();
   boxes_ = detail::character_boxes(detail::notes(edition_, place_));
   update();
-  // Notes 6 to 8 follow the place and the edition: a screen reader reviewing the page hears of it.
+  // Notes 6 to 8 follow the place and the edition, every note the script: a screen reader
+  // reviewing the page hears of it.
   if (!before.isEmpty() && before != painted_text())
     announce_text_change(this, before, painted_text());
 }
 
 QString InstructionsWindow::painted_text() const {
-  return detail::kTitle + QLatin1Char('\n') +
+  return detail::title() + QLatin1Char('\n') +
          detail::notes(edition_, place_).join(QLatin1Char('\n'));
 }
 

@@ -32,9 +32,12 @@ class InstructionsWindow : public QWidget, public PaintedText {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A new script: the page and the title again, through their translation.
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Lays out the page and sets the title for the edition, the place and the script in use.
   void show_notes();
 
   Edition edition_;

@@ -1,7 +1,6 @@
-// The program: reads the command line, then starts with the main window of the chosen edition; the
-// program ends when its last window closes.
+// The program: reads the command line, then starts with the main window of the chosen edition and
+// script; the program ends when its last window closes.
 #include <QApplication>
-#include <QToolTip>
 
 #include "ui/accessibility.h"
 #include "ui/command_line.h"
@@ -13,7 +12,8 @@
 int main(int argc, char* argv[]) {
   qingwu::ui::CommandLine command_line;
   {
-    // A core application reads the arguments without a display, so --version works anywhere.
+    // A core application reads the arguments without a display, so --version works anywhere; the
+    // script's translators are in place in it, for the help and the messages.
     QCoreApplication arguments(argc, argv);
     command_line =
         qingwu::ui::read_command_line(QCoreApplication::arguments(), QDateTime::currentDateTime());
@@ -36,13 +36,12 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("cn.qingwu.guali"));
   QApplication::setStyle(qingwu::ui::create_program_style());
   qingwu::ui::install_font_substitutes();
-  // The cast details in the result's tooltip read best in the window's own Song face.
-  QToolTip::setFont(qingwu::ui::layout_font(qingwu::ui::Face::song, 10.5, QApplication::font()));
   qingwu::ui::install_accessibility();
   QApplication::setWindowIcon(qingwu::ui::program_icon());
 
+  // The window puts the script's translators in place again, in this application.
   qingwu::ui::MainWindow window(&QDateTime::currentDateTime, command_line.edition,
-                                command_line.place);
+                                command_line.place, command_line.script);
   window.show();
   return QApplication::exec();
 }

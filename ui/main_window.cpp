@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QActionGroup>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -25,7 +27,7 @@
 #include "ui/result_label.h"
 #include "ui/solar_time_dialog.h"
 #include "ui/text.h"
-#include "ui/version.h"
+#include "ui/translations.h"
 
 namespace qingwu::ui {
 namespace {
@@ -36,11 +38,14 @@ QRect pixel_rect(const ControlRow& row) {
 
 // What a screen reader announces for the boxes; the other controls are named by their captions,
 // the result label by its text, and the pictures are passed over.
-const std::map<std::string_view, QString>& accessible_names() {
-  static const std::map<std::string_view, QString> names = {
-      {"Text2", QStringLiteral("姓名")},     {"Text4", QStringLiteral("出生年份")},
-      {"Text5", QStringLiteral("出生月份")}, {"Text6", QStringLiteral("出生日期")},
-      {"Text7", QStringLiteral("出生时刻")},
+// In 简体, UTF-8, for MainWindow::tr.
+const std::map<std::string_view, const char*>& accessible_names() {
+  static const std::map<std::string_view, const char*> names = {
+      {"Text2", QT_TRANSLATE_NOOP("qingwu::ui::MainWindow", "姓名")},
+      {"Text4", QT_TRANSLATE_NOOP("qingwu::ui::MainWindow", "出生年份")},
+      {"Text5", QT_TRANSLATE_NOOP("qingwu::ui::MainWindow", "出生月份")},
+      {"Text6", QT_TRANSLATE_NOOP("qingwu::ui::MainWindow", "出生日期")},
+      {"Text7", QT_TRANSLATE_NOOP("qingwu::ui::MainWindow", "出生时刻")},
   };
   return names;
 }
@@ -94,22 +99,23 @@ int stacking_level(const ControlRow& row) {
 }  // namespace
 
 MainWindow::MainWindow(Clock clock, Edition edition, std::optional<SolarPlace> place,
-                       QWidget* parent)
+                       Script script, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       clock_(std::move(clock)),
       edition_(edition),
+      script_(script),
       place_(std::move(place)),
-      banner_([this](qreal ratio) { return banner(edition_, ratio); }) {
+      banner_([this](qreal ratio) { return banner(edition_, ratio, script_); }) {
+  use_script(script_);
   setObjectName(QStringLiteral("青梧历表R2009"));
-  setWindowTitle(kProgramName);
   setWindowIcon(program_icon());
-  show_edition();
   paint_roles(this, {QPalette::Window}, QPalette::Base);
   setAutoFillBackground(true);
   setGeometry(pixels(kClientLeftOnScreen), pixels(kClientTopOnScreen), pixels(kClientWidth),
               pixels(kClientHeight));
   build_controls();
+  retranslate();
   result_->set_more_choices([this](QMenu* menu) { add_menu_choices(menu); });
   announcer_ = new Announcer(this);
 }
@@ -117,7 +123,7 @@ MainWindow::MainWindow(Clock clock, Edition edition, std::optional<SolarPlace> p
 void MainWindow::show_edition() {
   banner_.forget();
   // The banner is painted, so its words are told to screen readers here.
-  setAccessibleDescription(QStringLiteral("%1 %2版").arg(kProgramName).arg(edition_.year()));
+  setAccessibleDescription(tr("%1 %2版").arg(program_name()).arg(edition_.year()));
   update(QRect(QPoint(), banner_.at(devicePixelRatioF()).deviceIndependentSize().toSize()));
 }
 
@@ -133,7 +139,7 @@ void MainWindow::set_edition(Edition edition) {
 void MainWindow::add_edition_choices(QMenu* menu) {
   auto* group = new QActionGroup(menu);  // one is checked: the edition in use
   const auto add = [&](Edition edition, const char* name) {
-    QAction* choice = menu->addAction(QStringLiteral("%1版").arg(edition.year()));
+    QAction* choice = menu->addAction(tr("%1版").arg(edition.year()));
     choice->setObjectName(QLatin1String(name));
     choice->setCheckable(true);
     choice->setChecked(edition == edition_);
@@ -146,17 +152,70 @@ void MainWindow::add_edition_choices(QMenu* menu) {
   if (this_year != Edition()) add(this_year, "edition_this_year");
   add(Edition(), "edition_2009");
   if (edition_ != this_year && edition_ != Edition()) add(edition_, "edition_in_use");
-  QAction* other = menu->addAction(QStringLiteral("其他年份…"));
+  QAction* other = menu->addAction(tr("其他年份…"));
   other->setObjectName(QStringLiteral("edition_other"));
   connect(other, &QAction::triggered, this, &MainWindow::choose_other_edition);
+}
+
+void MainWindow::add_script_choices(QMenu* menu) {
+  auto* group = new QActionGroup(menu);  // one is checked: the script in use
+  const std::pair<Script, const char*> scripts[] = {{Script::simplified, "script_simplified"},
+                                                    {Script::traditional, "script_traditional"}};
+  for (const auto& [script, name] : scripts) {
+    QAction* choice = menu->addAction(script_choice_name(script));
+    choice->setObjectName(QLatin1String(name));
+    choice->setCheckable(true);
+    choice->setChecked(script == script_);
+    group->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, script = script] { set_script(script); });
+  }
 }
 
 void MainWindow::add_menu_choices(QMenu* menu) {
   add_edition_choices(menu);
   menu->addSeparator();
-  QAction* solar = menu->addAction(QStringLiteral("真太阳时…"));
+  add_script_choices(menu);
+  menu->addSeparator();
+  QAction* solar = menu->addAction(tr("真太阳时…"));
   solar->setObjectName(QStringLiteral("solar_time"));
   connect(solar, &QAction::triggered, this, &MainWindow::choose_place);
+}
+
+void MainWindow::set_script(Script script) {
+  if (script == script_) return;
+  script_ = script;
+  use_script(script_);  // every window hears of it and shows its words again
+  banner_.forget();
+  update();
+  result_->clear_answer();
+  announcer_->announce(tr("已改用%1。").arg(script_choice_name(script_)));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+void MainWindow::retranslate() {
+  setWindowTitle(program_name());
+  show_edition();
+  const QFont window_default = font();
+  for (const ControlRow& row : kMainWindowLayout) {
+    auto* control = findChild<QWidget*>(name_of(row.name));
+    control->setFont(layout_font(row.face, row.points, window_default, script_));
+    const QString caption = row.kind == Kind::picture ? QString() : tr(row.caption);
+    if (auto* label = qobject_cast<QLabel*>(control); label && control != result_)
+      label->setText(caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(caption);
+    if (row.kind == Kind::option) control->setAccessibleDescription(tr("性别"));  // their group
+    const auto name = accessible_names().find(row.name);
+    if (name != accessible_names().end())
+      control->setAccessibleName(tr(name->second));
+    else if (row.kind != Kind::picture && control != result_)
+      control->setAccessibleName(caption);
+  }
+  // The cast details in the result's tooltip read best in the window's own Song face.
+  QToolTip::setFont(layout_font(Face::song, 10.5, QApplication::font(), script_));
 }
 
 void MainWindow::set_place(const std::optional<SolarPlace>& place) {
@@ -194,13 +253,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MainWindow::build_controls() {
-  const QFont window_default = font();
   std::vector<std::pair<int, QWidget*>> tab_chain;
   // Later children lie above earlier ones.
   for (int level : {0, 1, 2}) {
     for (const ControlRow& row : kMainWindowLayout) {
       if (stacking_level(row) != level) continue;
-      const QString caption = to_qstring(row.caption);
       QWidget* control = nullptr;
       switch (row.kind) {
         case Kind::label: {
@@ -208,7 +265,7 @@ void MainWindow::build_controls() {
             result_ = new ResultLabel(this);  // wraps and centres its lines itself
             control = result_;
           } else {
-            auto* label = new QLabel(caption, this);
+            auto* label = new QLabel(this);
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             control = label;
@@ -217,7 +274,7 @@ void MainWindow::build_controls() {
           break;
         }
         case Kind::picture:
-          control = new Picture(caption, this);
+          control = new Picture(QLatin1String(row.caption), this);
           break;
         case Kind::text_box: {
           auto* box = new QLineEdit(this);
@@ -227,15 +284,14 @@ void MainWindow::build_controls() {
           break;
         }
         case Kind::option: {
-          auto* option = new QRadioButton(caption, this);
+          auto* option = new QRadioButton(this);
           paint_roles(option, {QPalette::Window, QPalette::Button}, QPalette::Base);
           option->setAutoFillBackground(true);
-          option->setAccessibleDescription(QStringLiteral("性别"));  // the group a reader names
           control = option;
           break;
         }
         case Kind::button: {
-          auto* button = new QPushButton(caption, this);
+          auto* button = new QPushButton(this);
           paint_roles(button, {QPalette::Button}, QPalette::ToolTipBase);
           button->setAutoDefault(false);
           button->installEventFilter(this);
@@ -245,12 +301,6 @@ void MainWindow::build_controls() {
       }
       control->setObjectName(name_of(row.name));
       control->setGeometry(pixel_rect(row));
-      control->setFont(layout_font(row.face, row.points, window_default));
-      const auto name = accessible_names().find(row.name);
-      if (name != accessible_names().end())
-        control->setAccessibleName(name->second);
-      else if (row.kind != Kind::picture && control != result_)
-        control->setAccessibleName(caption);
       if (row.tab >= 0 && !lies_below_the_entries(row.kind))
         tab_chain.emplace_back(row.tab, control);
     }
@@ -312,7 +362,7 @@ void MainWindow::show_forecast(Horizon horizon) {
   const QDateTime now = clock_();
   const Moment moment = moment_at(now, place_);
   const ForecastDetails details = explain(horizon, record, moment, edition_);
-  QString told = cast_details(details, horizon, edition_, moment.year);
+  QString told = cast_details(details, horizon, edition_, moment.year, script_);
   // Where the hour came from, when it is the sun's.
   if (place_ && !told.isEmpty()) told += QChar(u'\n') + solar_time_line(now, *place_);
   result_->show_answer(to_qstring(details.casting.text), told);

@@ -547,7 +547,8 @@ class MainWindowTest : public QObject {
     if (!menu) return;
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
-    QCOMPARE(texts, (QStringList{"2026版", "2009版", "其他年份…", "", "真太阳时…"}));
+    QCOMPARE(texts,
+             (QStringList{"2026版", "2009版", "其他年份…", "", "简体", "繁體", "", "真太阳时…"}));
     menu->findChild<QAction*>(QStringLiteral("edition_this_year"))->trigger();
     menu->close();
     QCOMPARE(window_->edition(), Edition(2026));

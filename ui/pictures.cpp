@@ -57,10 +57,13 @@ QPixmap picture(const QString& name, qreal device_pixel_ratio) {
   return QPixmap(base + suffix);
 }
 
-QPixmap banner(Edition edition, qreal device_pixel_ratio) {
-  if (edition.year() == Edition::kDefaultYear)
-    return picture(QStringLiteral("banner"), device_pixel_ratio);
-  QPixmap drawn = picture(QStringLiteral("banner_plain"), device_pixel_ratio);
+QPixmap banner(Edition edition, qreal device_pixel_ratio, Script script) {
+  const QString name = script == Script::traditional && QFile::exists(QStringLiteral(
+                                                            ":/assets/banner_traditional.jpg"))
+                           ? QStringLiteral("banner_traditional")
+                           : QStringLiteral("banner");
+  if (edition.year() == Edition::kDefaultYear) return picture(name, device_pixel_ratio);
+  QPixmap drawn = picture(name + QStringLiteral("_plain"), device_pixel_ratio);
   QPainter painter(&drawn);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillPath(detail::version_line(edition.year()), detail::kVersionColour);
@@ -86,11 +89,29 @@ void install_font_substitutes() {
   QFont::insertSubstitutions(QStringLiteral("隶书"),
                              {QStringLiteral("LiSu"), QStringLiteral("KaiTi"),
                               QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai")});
+  // The names a Taiwanese Windows gives its faces, standing for them and their free likenesses.
+  QFont::insertSubstitutions(QStringLiteral("新細明體"),
+                             {QStringLiteral("PMingLiU"), QStringLiteral("MingLiU"),
+                              QStringLiteral("Noto Serif CJK TC"), QStringLiteral("AR PL UMing TW")});
+  QFont::insertSubstitutions(QStringLiteral("標楷體"),
+                             {QStringLiteral("DFKai-SB"), QStringLiteral("AR PL UKai TW"),
+                              QStringLiteral("Noto Serif CJK TC")});
 }
 
-QFont layout_font(Face face, double points, const QFont& window_default) {
+QStringList song_families(Script script) {
+  if (script == Script::traditional) return {QStringLiteral("新細明體"), QStringLiteral("宋体")};
+  return {QStringLiteral("宋体")};
+}
+
+QFont layout_font(Face face, double points, const QFont& window_default, Script script) {
   if (face == Face::window_default) return window_default;
-  QFont font(face == Face::song ? QStringLiteral("宋体") : QStringLiteral("隶书"));
+  QFont font;
+  if (face == Face::song)
+    font.setFamilies(song_families(script));
+  else if (script == Script::traditional)
+    font.setFamilies({QStringLiteral("標楷體"), QStringLiteral("隶书")});
+  else
+    font.setFamilies({QStringLiteral("隶书")});
   font.setPointSizeF(points);
   font.setWeight(QFont::Normal);
   font.setStyleHint(face == Face::song ? QFont::Serif : QFont::Cursive);

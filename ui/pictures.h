@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "ui/translations.h"
 #include "ui/layout.h"
 
 namespace qingwu::ui {
@@ -17,8 +18,9 @@ namespace qingwu::ui {
 QPixmap picture(const QString& name, qreal device_pixel_ratio);
 
 // The main window's banner for an edition: the 2009 banner as rendered; for another year the
-// banner with that year in its version line ("2026版"), in the same place, face and colour.
-QPixmap banner(Edition edition, qreal device_pixel_ratio);
+// banner with that year in its version line ("2026版"), in the same place, face and colour. In
+// 繁體 the banner whose title reads 青梧卦曆.
+QPixmap banner(Edition edition, qreal device_pixel_ratio, Script script = Script::simplified);
 
 // A picture drawn for the device pixel ratio it is painted at, and drawn again when that ratio
 // changes, as when its window moves to a screen of another scale.
@@ -37,12 +39,19 @@ class RatioPixmap {
 };
 
 // 宋体 and 隶书 where the system has them, else Windows' SimSun, LiSu or KaiTi, else free faces of
-// the same kind.
+// the same kind; and for 繁體 the faces drawn in Taiwan's shapes, 新細明體 and 標楷體: Windows'
+// PMingLiU, MingLiU and DFKai-SB, else the free TC faces.
 void install_font_substitutes();
 
 // The program icon of both windows, with its 2× rendering.
 QIcon program_icon();
 
-QFont layout_font(Face face, double points, const QFont& window_default);
+// The face of the layout at its size; in 繁體 the traditional faces first, the others after them
+// for what those lack.
+QFont layout_font(Face face, double points, const QFont& window_default,
+                  Script script = Script::simplified);
+
+// The families the Song face asks for in the script: 宋体, or 新細明體 then 宋体.
+QStringList song_families(Script script);
 
 }  // namespace qingwu::ui

@@ -250,7 +250,7 @@ void ResultLabel::clear_answer() { show_answer({}, {}); }
 
 QMenu* ResultLabel::create_context_menu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  QAction* copy = menu->addAction(QStringLiteral("复制"));
+  QAction* copy = menu->addAction(tr("复制"));
   copy->setObjectName(QStringLiteral("copy"));
   copy->setEnabled(!text_.isEmpty());
   connect(copy, &QAction::triggered, this,

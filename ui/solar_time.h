@@ -27,6 +27,9 @@ Moment moment_at(const QDateTime& clock, const std::optional<SolarPlace>& place)
 // "东经87.6°", "西经74°": to a tenth of a degree, the way the details and the notes name it.
 QString longitude_text(double longitude);
 
+// The place's name in the script in use: 乌鲁木齐, 烏魯木齊; empty for a longitude alone.
+QString place_name(const SolarPlace& place);
+
 // "乌鲁木齐，东经87.6°", or the longitude alone.
 QString place_text(const SolarPlace& place);
 

@@ -3,7 +3,9 @@
 #include "ui/solar_time_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <cmath>
 
 #include "ui/text.h"
+#include "ui/translations.h"
 
 namespace qingwu::ui {
 namespace {
@@ -44,36 +47,28 @@ const Place* place_of(const QListWidgetItem* item) {
 SolarTimeDialog::SolarTimeDialog(const std::optional<SolarPlace>& in_use, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("solar_time_dialog"));
-  setWindowTitle(QStringLiteral("真太阳时"));
 
-  beijing_ = new QRadioButton(QStringLiteral("按电脑时钟的北京时间"), this);
+  beijing_ = new QRadioButton(this);
   beijing_->setObjectName(QStringLiteral("beijing"));
-  solar_ = new QRadioButton(QStringLiteral("按当地真太阳时"), this);
+  solar_ = new QRadioButton(this);
   solar_->setObjectName(QStringLiteral("solar"));
 
   filter_ = new QLineEdit(this);
   filter_->setObjectName(QStringLiteral("filter"));
-  filter_->setPlaceholderText(QStringLiteral("中文名、英文名或拼音"));
   places_ = new QListWidget(this);
   places_->setObjectName(QStringLiteral("places"));
-  places_->setAccessibleName(QStringLiteral("城市"));
-  filter_->setAccessibleName(QStringLiteral("查找城市"));
   for (const Place& place : places()) {
-    auto* item = new QListWidgetItem(
-        QStringLiteral("%1（%2）").arg(to_qstring(place.name), longitude_text(place.longitude)),
-        places_);
+    auto* item = new QListWidgetItem(places_);
     item->setData(Qt::UserRole, QVariant::fromValue(static_cast<const void*>(&place)));
   }
   longitude_ = new QLineEdit(this);
   longitude_->setObjectName(QStringLiteral("longitude"));
-  longitude_->setPlaceholderText(QStringLiteral("如 87.6、-74、87°37′、西经74"));
 
+  // Qt's own captions, 确定 and 取消 in either script.
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setObjectName(QStringLiteral("ok"));
-  ok_->setText(QStringLiteral("确定"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -81,10 +76,16 @@ SolarTimeDialog::SolarTimeDialog(const std::optional<SolarPlace>& in_use, QWidge
   auto* rows = new QFormLayout(this);
   rows->addRow(beijing_);
   rows->addRow(solar_);
-  rows->addRow(QStringLiteral("查找城市："), filter_);
-  rows->addRow(QStringLiteral("城市："), places_);
-  rows->addRow(QStringLiteral("经度（东经为正）："), longitude_);
+  for (const auto& [box, name] : {std::pair<QWidget*, const char*>{filter_, "filter_caption"},
+                                  {places_, "places_caption"},
+                                  {longitude_, "longitude_caption"}}) {
+    auto* caption = new QLabel(this);
+    caption->setObjectName(QLatin1String(name));
+    caption->setBuddy(box);
+    rows->addRow(caption, box);
+  }
   rows->addRow(buttons);
+  retranslate();
 
   connect(filter_, &QLineEdit::textChanged, this, &SolarTimeDialog::show_matching);
   connect(places_, &QListWidget::currentItemChanged, this, &SolarTimeDialog::take_selected_place);
@@ -107,6 +108,31 @@ SolarTimeDialog::SolarTimeDialog(const std::optional<SolarPlace>& in_use, QWidge
   check();
   // Most come here to find their city: typing starts there.
   filter_->setFocus();
+}
+
+void SolarTimeDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QDialog::changeEvent(event);
+}
+
+void SolarTimeDialog::retranslate() {
+  setWindowTitle(tr("真太阳时"));
+  beijing_->setText(tr("按电脑时钟的北京时间"));
+  solar_->setText(tr("按当地真太阳时"));
+  filter_->setPlaceholderText(tr("中文名、英文名或拼音"));
+  filter_->setAccessibleName(tr("查找城市"));
+  places_->setAccessibleName(tr("城市"));
+  longitude_->setPlaceholderText(tr("如 87.6、-74、87°37′、西经74"));
+  findChild<QLabel*>(QStringLiteral("filter_caption"))->setText(tr("查找城市："));
+  findChild<QLabel*>(QStringLiteral("places_caption"))->setText(tr("城市："));
+  findChild<QLabel*>(QStringLiteral("longitude_caption"))->setText(tr("经度（东经为正）："));
+  for (int i = 0; i < places_->count(); ++i) {
+    QListWidgetItem* item = places_->item(i);
+    const Place* place = place_of(item);
+    const QString name = to_qstring(script_in_use() == Script::traditional ? place->traditional
+                                                                          : place->name);
+    item->setText(QStringLiteral("%1（%2）").arg(name, longitude_text(place->longitude)));
+  }
 }
 
 void SolarTimeDialog::show_matching(const QString& typed) {

@@ -24,7 +24,12 @@ class SolarTimeDialog : public QDialog {
   // The choice made: a place or a longitude, or nothing for the clock as Beijing time.
   std::optional<SolarPlace> place() const;
 
+ protected:
+  // A new script: every word of the dialog again, the places' names too.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
   void show_matching(const QString& typed);
   void take_selected_place();
   void check();
