@@ -15,6 +15,7 @@ excluded=(
   engine/places_table.h
   engine/solar_time_samples.h
   strokes/stroke_groups.h
+  strokes/total_strokes_table.h
   # aligned by hand: the main window's layout, the readings and the grades they must end in
   ui/layout.h
   judgements/judgements.cpp
