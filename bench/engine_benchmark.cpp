@@ -58,6 +58,16 @@ void BM_ForecastToday(benchmark::State& state) {
 }
 BENCHMARK(BM_ForecastToday);
 
+// The same in traditional characters: 張 is found among Unihan's total strokes.
+void BM_ForecastTodayTraditional(benchmark::State& state) {
+  const qingwu::EntryFields entries{u"張小明", u"1990", u"6", u"15", u"9", qingwu::Gender::male};
+  const qingwu::Moment now{2009, 6, 10, 14};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(qingwu::forecast(qingwu::Horizon::day, entries, now, qingwu::Edition(),
+                                              qingwu::Script::traditional));
+}
+BENCHMARK(BM_ForecastTodayTraditional);
+
 // A mis-pasted page of a million characters: the details cost about what the forecast does.
 const qingwu::EntryFields& long_paste() {
   static const qingwu::EntryFields entries{

@@ -35,12 +35,14 @@ class NoAllocation : public testing::TestWithParam<Case> {};
 
 TEST_P(NoAllocation, InAnyForecast) {
   const auto& c = GetParam();
-  for (auto horizon : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour}) {
-    const std::size_t before = allocations;
-    const std::u16string_view text = forecast(horizon, c.entries, c.now, Edition(c.now.year));
-    EXPECT_EQ(allocations, before);
-    EXPECT_FALSE(text.empty());
-  }
+  for (auto script : {Script::simplified, Script::traditional})
+    for (auto horizon : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour}) {
+      const std::size_t before = allocations;
+      const std::u16string_view text =
+          forecast(horizon, c.entries, c.now, Edition(c.now.year), script);
+      EXPECT_EQ(allocations, before);
+      EXPECT_FALSE(text.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an exact fraction",
              {u"王小明", u"2010.00000000000000000000001", u"６", u"15", u"23.999999999999999999",
               Gender::male},
+             {2009, 6, 10, 14}},
+        Case{"a name in traditional characters",
+             {u"張曉明\U00020000", u"1990", u"6", u"15", u"9", Gender::male},
              {2009, 6, 10, 14}},
         Case{"a check message", {u"", u"abc", u"13", u"", u"0", Gender::none}, {2009, 6, 10, 14}},
         Case{"the coverage message",

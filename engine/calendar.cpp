@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/lunar_table.h"
+#include "engine/traditional_texts.h"
 
 namespace qingwu {
 namespace detail {
@@ -102,12 +103,16 @@ std::u16string_view Edition::ganzhi() const { return detail::row_of(*this).ganzh
 
 int Edition::months_in_year() const { return detail::row_of(*this).months_in_year; }
 
-std::u16string_view Edition::month_name(int sequence) const {
+std::u16string_view Edition::month_name(int sequence, Script script) const {
+  const bool traditional = script == Script::traditional;
   const int leap = detail::row_of(*this).leap_month;
   if (sequence < 1 || sequence > 13) return {};
-  if (leap != 0 && sequence == leap) return detail::kLeapMonthNames[sequence - 2];
+  if (leap != 0 && sequence == leap)
+    return (traditional ? detail::kLeapMonthNamesTraditional
+                        : detail::kLeapMonthNames)[sequence - 2];
   const int number = leap != 0 && sequence > leap ? sequence - 1 : sequence;
-  return number <= 12 ? detail::kMonthNames[number - 1] : std::u16string_view();
+  if (number > 12) return {};
+  return (traditional ? detail::kMonthNamesTraditional : detail::kMonthNames)[number - 1];
 }
 
 std::u16string_view lunar_day_name(int day) {
@@ -138,8 +143,10 @@ int month_in_doubt(LunarDay lunar, Edition edition) {
 
 int shichen(int hour) { return (hour + 1) / 2 % 12 + 1; }
 
-std::u16string_view shichen_name(int index) {
-  return index >= 1 && index <= 12 ? detail::kDoubleHourNames[index - 1] : std::u16string_view();
+std::u16string_view shichen_name(int index, Script script) {
+  if (index < 1 || index > 12) return {};
+  return (script == Script::traditional ? detail::kDoubleHourNamesTraditional
+                                        : detail::kDoubleHourNames)[index - 1];
 }
 
 LunarDay zishi_step(int month, int day, int hour, LunarDay lunar, Edition edition) {

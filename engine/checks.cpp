@@ -5,6 +5,7 @@
 
 #include "engine/detail.h"
 #include "engine/engine.h"
+#include "engine/traditional_texts.h"
 
 namespace qingwu {
 namespace detail {
@@ -45,16 +46,23 @@ bool out_of_range(const BirthField& field, std::u16string_view text,
 
 }  // namespace detail
 
-std::optional<std::u16string_view> jiaoyan(const EntryFields& entries) {
+std::optional<std::u16string_view> jiaoyan(const EntryFields& entries, Script script) {
+  const bool traditional = script == Script::traditional;
   std::optional<std::u16string_view> message;
-  if (entries.name.empty()) message = detail::kNameMessage;
-  for (const auto& field : detail::kBirthFields) {
+  if (entries.name.empty())
+    message = traditional ? detail::kNameMessageTraditional : detail::kNameMessage;
+  for (std::size_t i = 0; i < detail::kBirthFields.size(); ++i) {
+    const detail::BirthField& field = detail::kBirthFields[i];
     const std::u16string& text = entries.*field.text;
     const FieldNumbers numbers = read_field(text);
-    if (numbers.leading.is_zero()) message = field.empty_message;
-    if (detail::out_of_range(field, text, numbers.whole)) message = field.range_message;
+    if (numbers.leading.is_zero())
+      message = traditional ? detail::kBirthFieldMessagesTraditional[2 * i] : field.empty_message;
+    if (detail::out_of_range(field, text, numbers.whole))
+      message =
+          traditional ? detail::kBirthFieldMessagesTraditional[2 * i + 1] : field.range_message;
   }
-  if (entries.gender == Gender::none) message = detail::kGenderMessage;
+  if (entries.gender == Gender::none)
+    message = traditional ? detail::kGenderMessageTraditional : detail::kGenderMessage;
   return message;
 }
 

@@ -15,6 +15,10 @@ namespace qingwu {
 
 enum class Gender { none, male, female };
 
+// The script of every text the engine gives: simplified characters, or traditional characters in
+// Taiwan's standard forms. In traditional a name's characters outside the stroke table count too.
+enum class Script { simplified, traditional };
+
 // The entries of the main window, exactly as typed.
 struct EntryFields {
   std::u16string name;         // Text2
@@ -94,7 +98,8 @@ FieldNumbers read_field(std::u16string_view text);
 // --- Entry checks -------------------------------------------------------------------------------
 
 // 校验: all ten checks run; the message of the last one that fails, or nothing when all pass.
-std::optional<std::u16string_view> jiaoyan(const EntryFields& entries);
+std::optional<std::u16string_view> jiaoyan(const EntryFields& entries,
+                                           Script script = Script::simplified);
 
 // --- Calendar and double-hours ------------------------------------------------------------------
 
@@ -126,7 +131,7 @@ class Edition {
   // How many lunar months begin from 正月初一 to 31 December.
   int months_in_year() const;
   // The traditional name of a month of the sequence: 正月, 五月, 闰五月, 十二月.
-  std::u16string_view month_name(int sequence) const;
+  std::u16string_view month_name(int sequence, Script script = Script::simplified) const;
 
   friend constexpr bool operator==(Edition, Edition) = default;
 
@@ -153,7 +158,7 @@ int month_in_doubt(LunarDay lunar, Edition edition = Edition());
 int shichen(int hour);
 
 // The name of a double-hour 1..12: 子时, 丑时, … 亥时.
-std::u16string_view shichen_name(int index);
+std::u16string_view shichen_name(int index, Script script = Script::simplified);
 
 // The double-hour from 23:00 belongs to the next day: during the hour 23 the double-hour forecast
 // takes the lunar day of the next Gregorian day, on 31 December too.
@@ -227,10 +232,12 @@ struct Hexagram {
 // The hexagram of a code's two trigrams. Here and in the lookups below, a trigram outside 1..8 or a
 // line outside 1..6 is read by its remainder, as qigua reads a sum (0 is 8, 9 is 1).
 const Hexagram& hexagram_of(GuaCode code);
+// A hexagram's name in a script; `name` is the simplified one.
+std::u16string_view hexagram_name(const Hexagram& hexagram, Script script);
 // Its symbol in the Yijing Hexagram Symbols block: ䷀ for 乾 … ䷿ for 未济.
 char16_t hexagram_symbol(const Hexagram& hexagram);
 // The name of a trigram 1..8 in the Earlier-Heaven numbers: 乾, 兑, 离, 震, 巽, 坎, 艮, 坤.
-std::u16string_view trigram_name(int trigram);
+std::u16string_view trigram_name(int trigram, Script script = Script::simplified);
 // The traditional name of the code's moving line, by its place and whether it is yang or yin:
 // 初九, 六二, … 上六.
 std::u16string_view line_name(GuaCode code);
@@ -239,7 +246,7 @@ std::u16string_view line_name(GuaCode code);
 
 // 爻辞: the classical statement of the code's moving line, "比之无首，凶。" for 686 (比, 上六);
 // the reading shown as the answer is yaoci's modern sense of the line instead.
-std::u16string_view line_statement(GuaCode code);
+std::u16string_view line_statement(GuaCode code, Script script = Script::simplified);
 
 // 变卦: the hexagram that the moving line, turned into its opposite, gives.
 const Hexagram& biangua(GuaCode code);
@@ -256,7 +263,7 @@ Phase trigram_phase(int trigram);
 // How the phase of 用 stands to the phase of 体.
 enum class Relation { yong_sheng_ti, ti_ke_yong, bi_he, ti_sheng_yong, yong_ke_ti };
 // 用生体, 体克用, 比和, 体生用, 用克体.
-std::u16string_view relation_name(Relation relation);
+std::u16string_view relation_name(Relation relation, Script script = Script::simplified);
 
 // 体用: the trigram without the moving line is 体, the one with it 用.
 struct TiYong {
@@ -271,6 +278,8 @@ TiYong tiyong(GuaCode code);
 
 inline constexpr std::u16string_view kCoverageMessage =
     u"对不起，计算机系统时间已超出本版本服务范围！";
+// The coverage message in a script.
+std::u16string_view coverage_message(Script script);
 
 enum class Outcome { reading, check_failed, outside_span };
 
@@ -308,9 +317,10 @@ struct Casting {
 
 // Casts the forecast of a horizon. Needs no heap: every text is one of the constant texts.
 Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now,
-             Edition edition = Edition());
+             Edition edition = Edition(), Script script = Script::simplified);
 
-// One character of the name with its strokes; a surrogate pair is one character of 0 strokes.
+// One character of the name with its strokes. A surrogate pair is one character: of 0 strokes in
+// simplified, of its total strokes in traditional.
 struct CharacterStrokes {
   std::u16string character;
   int strokes;
@@ -327,13 +337,16 @@ struct ForecastDetails {
   std::vector<CharacterStrokes> characters;  // at most kShownCharacters
   bool more_characters = false;              // the name goes on beyond them
   bool some_uncounted = false;               // some character of the whole name counts 0 strokes
+  // In simplified: some character of the whole name counts 0 strokes but would count in
+  // traditional.
+  bool some_counted_in_traditional = false;
 };
 ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now,
-                        Edition edition = Edition());
+                        Edition edition = Edition(), Script script = Script::simplified);
 
 // The text for the result label: a reading, an entry-check message or the coverage message.
 std::u16string_view forecast(Horizon horizon, const EntryFields& entries, const Moment& now,
-                             Edition edition = Edition());
+                             Edition edition = Edition(), Script script = Script::simplified);
 
 // this year, this month, today, this double-hour
 std::u16string_view liunian(const EntryFields& entries, const Moment& now,

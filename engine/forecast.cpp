@@ -1,5 +1,6 @@
 // The four forecast commands: check the entries, place the present moment, cast, look up.
 #include "engine/engine.h"
+#include "engine/traditional_texts.h"
 #include "judgements/judgements.h"
 #include "strokes/strokes.h"
 
@@ -10,23 +11,22 @@ bool moment_is_valid(const Moment& now, Edition edition) {
   return now.hour >= 0 && now.hour <= 23 && in_covered_span(now.year, now.month, now.day, edition);
 }
 
-bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool is_low_surrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 }  // namespace detail
 
-Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edition edition) {
+Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edition edition,
+             Script script) {
+  const bool traditional = script == Script::traditional;
   Casting c;
-  if (const auto message = jiaoyan(entries)) {
+  if (const auto message = jiaoyan(entries, script)) {
     c.text = *message;
     return c;
   }
-  c.strokes = xmbihua(entries.name);
+  c.strokes = traditional ? xmbihua_traditional(entries.name) : xmbihua(entries.name);
   // Every horizon answers with the coverage message outside the span, the year's too, although
   // the year's code does not depend on the date.
   if (!detail::moment_is_valid(now, edition)) {
     c.outcome = Outcome::outside_span;
-    c.text = kCoverageMessage;
+    c.text = coverage_message(script);
     return c;
   }
   const std::int64_t n = c.strokes;
@@ -61,38 +61,50 @@ Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edi
         month_in_doubt(horizon == Horizon::double_hour ? c.stepped : c.lunar, edition);
   c.code = qigua(c.base, c.added);
   c.outcome = Outcome::reading;
-  c.text = yaoci(c.code.number());
-  c.statement = line_statement(c.code);
+  c.text = traditional ? yaoci_traditional(c.code.number()) : yaoci(c.code.number());
+  c.statement = line_statement(c.code, script);
   c.changed = &biangua(c.code);
   c.nuclear = &hugua(c.code);
   c.ti_yong = tiyong(c.code);
   return c;
 }
 
+std::u16string_view coverage_message(Script script) {
+  return script == Script::traditional ? detail::kCoverageMessageTraditional : kCoverageMessage;
+}
+
 ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now,
-                        Edition edition) {
-  ForecastDetails details{cast(horizon, entries, now, edition), {}};
+                        Edition edition, Script script) {
+  const bool traditional = script == Script::traditional;
+  ForecastDetails details{cast(horizon, entries, now, edition, script), {}};
   if (details.casting.outcome == Outcome::check_failed) return details;
   const std::u16string_view name = entries.name;
   details.characters.reserve(kShownCharacters);
+  // In simplified each code unit is looked up by itself, so a surrogate pair counts 0; either
+  // way a surrogate pair shows as one character.
+  auto strokes_of = [&](CodePoint ch) {
+    if (traditional) return traditional_strokes(ch.value);
+    return ch.units == 1 ? stroke_group(static_cast<char16_t>(ch.value)) : 0;
+  };
   std::size_t i = 0;
-  for (; i < name.size() && details.characters.size() < kShownCharacters; ++i) {
-    // Each code unit is looked up by itself; a surrogate pair shows as one character.
-    const bool pair = detail::is_high_surrogate(name[i]) && i + 1 < name.size() &&
-                      detail::is_low_surrogate(name[i + 1]);
-    const std::size_t length = pair ? 2 : 1;
-    details.characters.push_back(
-        {std::u16string(name.substr(i, length)), pair ? 0 : stroke_group(name[i])});
-    i += length - 1;
+  while (i < name.size()) {
+    const CodePoint ch = code_point_at(name, i);
+    const int strokes = strokes_of(ch);
+    if (details.characters.size() < kShownCharacters)
+      details.characters.push_back({std::u16string(name.substr(i, ch.units)), strokes});
+    else
+      details.more_characters = true;
+    if (strokes == 0) details.some_uncounted = true;
+    if (!traditional && strokes == 0 && traditional_strokes(ch.value) > 0)
+      details.some_counted_in_traditional = true;
+    i += static_cast<std::size_t>(ch.units);
   }
-  details.more_characters = i < name.size();
-  details.some_uncounted = !counts_every_unit(name);
   return details;
 }
 
 std::u16string_view forecast(Horizon horizon, const EntryFields& entries, const Moment& now,
-                             Edition edition) {
-  return cast(horizon, entries, now, edition).text;
+                             Edition edition, Script script) {
+  return cast(horizon, entries, now, edition, script).text;
 }
 
 std::u16string_view liunian(const EntryFields& entries, const Moment& now, Edition edition) {

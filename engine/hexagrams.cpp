@@ -6,6 +6,7 @@
 #include "engine/detail.h"
 #include "engine/engine.h"
 #include "engine/line_statements.h"
+#include "engine/traditional_texts.h"
 
 namespace qingwu {
 namespace detail {
@@ -167,8 +168,14 @@ char16_t hexagram_symbol(const Hexagram& hexagram) {
   return static_cast<char16_t>(0x4DC0 + hexagram.number - 1);
 }
 
-std::u16string_view trigram_name(int trigram) {
-  return detail::kTrigramNames[detail::wrap(trigram, 8) - 1];
+std::u16string_view hexagram_name(const Hexagram& hexagram, Script script) {
+  return script == Script::traditional ? detail::kHexagramNamesTraditional[hexagram.number - 1]
+                                       : hexagram.name;
+}
+
+std::u16string_view trigram_name(int trigram, Script script) {
+  return (script == Script::traditional ? detail::kTrigramNamesTraditional
+                                        : detail::kTrigramNames)[detail::wrap(trigram, 8) - 1];
 }
 
 std::u16string_view line_name(GuaCode code) {
@@ -179,10 +186,11 @@ std::u16string_view line_name(GuaCode code) {
   return detail::kLineNames[place - 1][yang ? 0 : 1];
 }
 
-std::u16string_view line_statement(GuaCode code) {
+std::u16string_view line_statement(GuaCode code, Script script) {
   code = detail::in_range(code);
-  const int hexagram = detail::kHexagramIndex[code.upper - 1][code.lower - 1];
-  return detail::kLineStatements[6 * hexagram + code.line - 1].text;
+  const int row = 6 * detail::kHexagramIndex[code.upper - 1][code.lower - 1] + code.line - 1;
+  return script == Script::traditional ? detail::kLineStatementsTraditional[row]
+                                       : detail::kLineStatements[row].text;
 }
 
 const Hexagram& biangua(GuaCode code) {
@@ -199,8 +207,9 @@ std::u16string_view phase_name(Phase phase) { return detail::kPhaseNames[static_
 
 Phase trigram_phase(int trigram) { return detail::kTrigramPhases[detail::wrap(trigram, 8) - 1]; }
 
-std::u16string_view relation_name(Relation relation) {
-  return detail::kRelationNames[static_cast<int>(relation)];
+std::u16string_view relation_name(Relation relation, Script script) {
+  return (script == Script::traditional ? detail::kRelationNamesTraditional
+                                        : detail::kRelationNames)[static_cast<int>(relation)];
 }
 
 TiYong tiyong(GuaCode code) {

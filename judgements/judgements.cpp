@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "judgements/readings_traditional.h"
+
 namespace qingwu {
 namespace detail {
 
@@ -538,14 +540,24 @@ constexpr std::array<std::array<std::array<short, 6>, 8>, 8> make_row_index() {
 }
 constexpr auto kRowOfCode = make_row_index();
 
+// The row of a code in the tables, or -1 when no reading has that key.
+int row_of(int code) noexcept {
+  if (code < 111 || code > 886) return -1;
+  const int upper = code / 100, lower = code / 10 % 10, line = code % 10;
+  if (lower < 1 || lower > 8 || line < 1 || line > 6) return -1;
+  return kRowOfCode[upper - 1][lower - 1][line - 1];
+}
+
 }  // namespace detail
 
 std::u16string_view yaoci(int code) noexcept {
-  if (code < 111 || code > 886) return {};
-  const int upper = code / 100, lower = code / 10 % 10, line = code % 10;
-  if (lower < 1 || lower > 8 || line < 1 || line > 6) return {};
-  const int row = detail::kRowOfCode[upper - 1][lower - 1][line - 1];
-  return detail::kJudgements[row].text;
+  const int row = detail::row_of(code);
+  return row < 0 ? std::u16string_view() : detail::kJudgements[row].text;
+}
+
+std::u16string_view yaoci_traditional(int code) noexcept {
+  const int row = detail::row_of(code);
+  return row < 0 ? std::u16string_view() : detail::kReadingsTraditional[row];
 }
 
 }  // namespace qingwu

@@ -10,4 +10,7 @@ namespace qingwu {
 // Not the classical 爻辞: line_statement in engine/engine.h gives that.
 std::u16string_view yaoci(int code) noexcept;
 
+// The same reading in traditional characters, in Taiwan's standard forms.
+std::u16string_view yaoci_traditional(int code) noexcept;
+
 }  // namespace qingwu

@@ -1,10 +1,12 @@
-// Name strokes: a constant-time lookup over the stroke groups, built at compile time.
+// Name strokes: constant-time lookups over the stroke groups, built at compile time, and over the
+// blocks of total strokes.
 #include "strokes/strokes.h"
 
 #include <array>
 #include <cstdint>
 
 #include "strokes/stroke_groups.h"
+#include "strokes/total_strokes_table.h"
 
 namespace qingwu {
 namespace detail {
@@ -46,6 +48,44 @@ bool counts_every_unit(std::u16string_view name) noexcept {
   for (char16_t unit : name)
     if (stroke_group(unit) == 0) return false;
   return true;
+}
+
+CodePoint code_point_at(std::u16string_view text, std::size_t i) noexcept {
+  if (i >= text.size()) return {0, 0};
+  const char16_t unit = text[i];
+  const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+  if (high && i + 1 < text.size()) {
+    const char16_t next = text[i + 1];
+    if (next >= 0xDC00 && next <= 0xDFFF)
+      return {0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{next} - 0xDC00), 2};
+  }
+  return {unit, 1};
+}
+
+int total_strokes(char32_t code_point) noexcept {
+  // Unsigned, so a code point below a block wraps round to a large offset and falls outside it too.
+  for (const auto& block : detail::kTotalStrokeBlocks) {
+    const std::uint32_t offset = std::uint32_t{code_point} - std::uint32_t{block.first};
+    if (offset < block.counts.size()) return block.counts[offset] - detail::kTotalStrokeBias;
+  }
+  return 0;
+}
+
+int traditional_strokes(char32_t code_point) noexcept {
+  if (code_point <= 0xFFFF) {
+    if (const int group = stroke_group(static_cast<char16_t>(code_point)); group != 0) return group;
+  }
+  return total_strokes(code_point);
+}
+
+std::int64_t xmbihua_traditional(std::u16string_view name) noexcept {
+  std::int64_t sum = 0;
+  for (std::size_t i = 0; i < name.size();) {
+    const CodePoint c = code_point_at(name, i);
+    sum += traditional_strokes(c.value);
+    i += static_cast<std::size_t>(c.units);
+  }
+  return sum;
 }
 
 }  // namespace qingwu

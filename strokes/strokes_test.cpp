@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -124,6 +126,206 @@ TEST(StrokeSum, TellsWhetherEveryCodeUnitCounts) {
 TEST(StrokeSum, GrowsWithoutOverflowForVeryLongNames) {
   const std::u16string name(1'000'000, u'爨');
   EXPECT_EQ(xmbihua(name), 26'000'000);
+}
+
+// Traditional script: whole characters, the stroke table first, Unihan's total strokes after it.
+
+struct CodeCase {
+  char32_t code_point;
+  int strokes;
+};
+
+std::ostream& operator<<(std::ostream& os, const CodeCase& c) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c.code_point));
+  return os << hex << " -> " << c.strokes;
+}
+
+class TotalStrokes : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(TotalStrokes, GivesUnihansFirstValue) {
+  EXPECT_EQ(total_strokes(GetParam().code_point), GetParam().strokes);
+}
+
+INSTANTIATE_TEST_SUITE_P(TraditionalSurnames, TotalStrokes,
+                         testing::Values(CodeCase{U'張', 11}, CodeCase{U'劉', 15},
+                                         CodeCase{U'陳', 10}, CodeCase{U'黃', 12},
+                                         CodeCase{U'趙', 14}, CodeCase{U'歐', 15},
+                                         CodeCase{U'陽', 11}, CodeCase{U'華', 10},
+                                         CodeCase{U'偉', 11}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Ideographs, TotalStrokes,
+    testing::Values(CodeCase{U'卜', 2}, CodeCase{U'阝', 2}, CodeCase{U'之', 3}, CodeCase{U'爨', 30},
+                    CodeCase{U'龘', 48},
+                    // two values: the first, 范 "8 9", 骨 "9 10", U+2A060 "18 17"
+                    CodeCase{U'范', 8}, CodeCase{U'骨', 9}, CodeCase{U'\U0002A060', 18},
+                    // 28 strokes, stored as '?': after another '?' it is written as an escape
+                    CodeCase{U'鸙', 28}, CodeCase{U'鸚', 28},
+                    // beyond the Basic Multilingual Plane: Extensions B to H
+                    CodeCase{U'\U00020000', 2}, CodeCase{U'\U0002A6A5', 64},
+                    CodeCase{U'\U0002A700', 3}, CodeCase{U'\U0002B7A4', 11},
+                    CodeCase{U'\U0002BC08', 6}, CodeCase{U'\U0002E238', 16},
+                    CodeCase{U'\U00030EDD', 43}, CodeCase{U'\U0003106C', 84},
+                    CodeCase{U'\U000323AF', 23},
+                    // compatibility ideographs count apart from the unified form: 丽 is 7
+                    CodeCase{U'丽', 7}, CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0002F81A', 5},
+                    CodeCase{U'\uFA0E', 14}));
+
+INSTANTIATE_TEST_SUITE_P(NoCount, TotalStrokes,
+                         testing::Values(CodeCase{U'A', 0}, CodeCase{U'z', 0}, CodeCase{U' ', 0},
+                                         CodeCase{U'·', 0}, CodeCase{U'，', 0},
+                                         CodeCase{U'\u3000', 0}, CodeCase{U'\u3007', 0},
+                                         CodeCase{U'\u2E80', 0}, CodeCase{U'\u2F00', 0},
+                                         CodeCase{U'\0', 0}, CodeCase{0xD800, 0},
+                                         CodeCase{0xDBFF, 0}, CodeCase{0xDC00, 0},
+                                         CodeCase{0xDFFF, 0}, CodeCase{U'\U0010FFFF', 0},
+                                         CodeCase{0x110000, 0}, CodeCase{0xFFFFFFFF, 0}));
+
+// Each run of counted code points: the one before it, its first, its last and the one after it.
+// Runs a short gap apart share a block, so these are the blocks' edges and the gaps inside them.
+INSTANTIATE_TEST_SUITE_P(
+    EdgesOfEveryRun, TotalStrokes,
+    testing::Values(
+        // Extension A, the hexagram symbols, the unified ideographs
+        CodeCase{0x33FF, 0}, CodeCase{0x3400, 5}, CodeCase{0x4DBF, 10}, CodeCase{0x4DC0, 0},
+        CodeCase{0x4DFF, 0}, CodeCase{0x4E00, 1}, CodeCase{0x9FFF, 14}, CodeCase{0xA000, 0},
+        // the compatibility ideographs
+        CodeCase{0xF8FF, 0}, CodeCase{0xF900, 10}, CodeCase{0xFA6D, 16}, CodeCase{0xFA6E, 0},
+        CodeCase{0xFA6F, 0}, CodeCase{0xFA70, 9}, CodeCase{0xFAD9, 18}, CodeCase{0xFADA, 0},
+        // Extensions B, C, D, E, F
+        CodeCase{0x1FFFF, 0}, CodeCase{0x20000, 2}, CodeCase{0x2A6DF, 9}, CodeCase{0x2A6E0, 0},
+        CodeCase{0x2A6FF, 0}, CodeCase{0x2A700, 3}, CodeCase{0x2B739, 3}, CodeCase{0x2B73A, 0},
+        CodeCase{0x2B73F, 0}, CodeCase{0x2B740, 3}, CodeCase{0x2B81D, 23}, CodeCase{0x2B81E, 0},
+        CodeCase{0x2B81F, 0}, CodeCase{0x2B820, 2}, CodeCase{0x2CEA1, 29}, CodeCase{0x2CEA2, 0},
+        CodeCase{0x2CEAF, 0}, CodeCase{0x2CEB0, 2}, CodeCase{0x2EBE0, 25}, CodeCase{0x2EBE1, 0},
+        // the compatibility ideographs supplement
+        CodeCase{0x2F7FF, 0}, CodeCase{0x2F800, 8}, CodeCase{0x2FA1D, 23}, CodeCase{0x2FA1E, 0},
+        // Extensions G and H
+        CodeCase{0x2FFFF, 0}, CodeCase{0x30000, 2}, CodeCase{0x3134A, 22}, CodeCase{0x3134B, 0},
+        CodeCase{0x3134F, 0}, CodeCase{0x31350, 5}, CodeCase{0x323AF, 23}, CodeCase{0x323B0, 0}));
+
+// Over every code point, so a block set at the wrong place or of the wrong length shows.
+TEST(TotalStrokeTable, CountsWhatUnihanCountsOverTheWholeRange) {
+  std::int64_t counted = 0;
+  std::int64_t sum = 0;
+  std::int64_t counted_beyond_bmp = 0;
+  char32_t most = 0;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const int strokes = total_strokes(c);
+    ASSERT_GE(strokes, 0) << static_cast<unsigned>(c);
+    if (strokes == 0) continue;
+    ++counted;
+    sum += strokes;
+    if (c > 0xFFFF) ++counted_beyond_bmp;
+    if (strokes > total_strokes(most)) most = c;
+  }
+  EXPECT_EQ(counted, 98'060);
+  EXPECT_EQ(counted_beyond_bmp, 70'004);
+  EXPECT_EQ(sum, 1'368'914);
+  EXPECT_EQ(most, U'\U0003106C');
+}
+
+class TraditionalStrokes : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(TraditionalStrokes, TakesTheGroupElseTheTotal) {
+  EXPECT_EQ(traditional_strokes(GetParam().code_point), GetParam().strokes);
+}
+
+// Unihan gives these another count; the table's group stands.
+INSTANTIATE_TEST_SUITE_P(KeepTheirGroup, TraditionalStrokes,
+                         testing::Values(CodeCase{U'之', 4}, CodeCase{U'与', 4}, CodeCase{U'巫', 8},
+                                         CodeCase{U'弢', 10}, CodeCase{U'稔', 11},
+                                         CodeCase{U'黝', 19}, CodeCase{U'爨', 26},
+                                         CodeCase{U'王', 4}, CodeCase{U'张', 7},
+                                         CodeCase{U'亻', 2}));
+
+INSTANTIATE_TEST_SUITE_P(CountTheirTotal, TraditionalStrokes,
+                         testing::Values(CodeCase{U'張', 11}, CodeCase{U'劉', 15},
+                                         CodeCase{U'陳', 10}, CodeCase{U'黃', 12},
+                                         CodeCase{U'趙', 14}, CodeCase{U'卜', 2},
+                                         CodeCase{U'阝', 2}, CodeCase{U'肺', 8},
+                                         CodeCase{U'鸚', 28}, CodeCase{U'\U00020000', 2},
+                                         CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0003106C', 84}));
+
+INSTANTIATE_TEST_SUITE_P(CountNothing, TraditionalStrokes,
+                         testing::Values(CodeCase{U'A', 0}, CodeCase{U'１', 0},
+                                         CodeCase{U'\u3000', 0}, CodeCase{0xD800, 0},
+                                         CodeCase{0xDFFF, 0}, CodeCase{0x110000, 0}));
+
+TEST(TraditionalStrokes, EveryCharacterOfTheTableKeepsItsGroup) {
+  for (auto group : detail::kStrokeGroups)
+    for (char16_t c : group)
+      EXPECT_EQ(traditional_strokes(c), stroke_group(c)) << static_cast<unsigned>(c);
+}
+
+struct UnitsCase {
+  std::u16string text;
+  std::size_t at;
+  char32_t value;
+  int units;
+};
+
+class CodePointAt : public testing::TestWithParam<UnitsCase> {};
+
+TEST_P(CodePointAt, DecodesOneCharacter) {
+  const CodePoint c = code_point_at(GetParam().text, GetParam().at);
+  EXPECT_EQ(static_cast<unsigned>(c.value), static_cast<unsigned>(GetParam().value));
+  EXPECT_EQ(c.units, GetParam().units);
+}
+
+const std::u16string kHigh(1, char16_t{0xD800});
+const std::u16string kLow(1, char16_t{0xDC00});
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CodePointAt,
+    testing::Values(UnitsCase{u"王", 0, U'王', 1}, UnitsCase{u"A王", 1, U'王', 1},
+                    UnitsCase{u"\U00020000", 0, 0x20000, 2},
+                    UnitsCase{u"\U00010000", 0, 0x10000, 2},
+                    UnitsCase{u"\U0010FFFF", 0, 0x10FFFF, 2},
+                    UnitsCase{u"王\U0003106C", 1, 0x3106C, 2},
+                    // started inside a pair, the low half stands alone
+                    UnitsCase{u"\U00020000", 1, 0xDC00, 1},
+                    // lone halves
+                    UnitsCase{kHigh + u"王", 0, 0xD800, 1}, UnitsCase{kHigh, 0, 0xD800, 1},
+                    UnitsCase{kLow + kHigh, 0, 0xDC00, 1}, UnitsCase{kLow + kHigh, 1, 0xD800, 1},
+                    UnitsCase{kHigh + kHigh + kLow, 0, 0xD800, 1},
+                    UnitsCase{kHigh + kHigh + kLow, 1, 0x10000, 2},
+                    // at or past the end
+                    UnitsCase{u"王", 1, 0, 0}, UnitsCase{u"", 0, 0, 0}));
+
+class TraditionalSum : public testing::TestWithParam<NameCase> {};
+
+TEST_P(TraditionalSum, AddsEachWholeCharacter) {
+  EXPECT_EQ(xmbihua_traditional(GetParam().name), GetParam().sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TraditionalSum,
+    testing::Values(NameCase{u"張小明", 22}, NameCase{u"劉德華", 40}, NameCase{u"陳大文", 17},
+                    NameCase{u"黃偉", 23}, NameCase{u"趙", 14}, NameCase{u"歐陽修", 35},
+                    NameCase{u"卜", 2}, NameCase{u"之", 4},
+                    // the table's own characters count as they do in simplified script
+                    NameCase{u"王小明", 15}, NameCase{u"张伟", 13}, NameCase{u"欧阳修", 23},
+                    NameCase{u"", 0}, NameCase{u"Li Ming", 0}, NameCase{u"王·明，", 12},
+                    // a supplementary character counts once, as a whole
+                    NameCase{u"王\U00020000", 6}, NameCase{u"\U0002A6A5", 64},
+                    NameCase{u"\U0003106C\U0002F800", 92},
+                    // a lone surrogate adds nothing and takes nothing from its neighbours
+                    NameCase{kHigh + u"王", 4}, NameCase{u"王" + kHigh, 4},
+                    NameCase{kLow + u"王", 4}, NameCase{kLow + kHigh + u"張", 11}));
+
+TEST(TraditionalSum, DiffersFromTheSimplifiedRuleOnlyOutsideTheTable) {
+  EXPECT_EQ(xmbihua_traditional(u"張小明"), 22);
+  EXPECT_EQ(xmbihua(u"張小明"), 11);
+  EXPECT_EQ(xmbihua_traditional(u"卜"), 2);
+  EXPECT_EQ(xmbihua(u"卜"), 0);
+}
+
+TEST(TraditionalSum, GrowsWithoutOverflowForVeryLongNames) {
+  std::u16string name;
+  for (int i = 0; i < 500'000; ++i) name += u"\U0003106C";
+  EXPECT_EQ(xmbihua_traditional(name), 42'000'000);
 }
 
 }  // namespace

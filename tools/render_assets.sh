@@ -22,24 +22,32 @@ set -euo pipefail
 #   kind ico       ui/assets/<out>.ico holding the pictures of the sizes listed
 #                  in the W column, taken from the png1 rows ui/assets/icons/<N>
 #                  (so it must come after them)
+#
+# An optional last column ID=TEXT draws the source with TEXT in place of the
+# words of its <text> element whose id is ID (no spaces in TEXT): the 繁體
+# banners come from the same source as the 简体 ones, only their title differs.
+# Every character of TEXT must be in that element's font, checked before
+# anything is drawn, so no other font's glyph slips in.
 # ---------------------------------------------------------------------------
 ASSETS='
-# out                 W                        H    source             kind
-banner                211                      59   banner             jpg
-banner_plain          211                      59   banner             jpg-plain
-carp_right            79                       70   carp_right         jpg
-carp_left             79                       70   carp_right         jpg-flop
-frame                 208                      132  frame              jpg
-instructions_band     591                      20   instructions_band  jpg
-icon                  80                       80   icon               png
-icons/16              16                       16   icon               png1
-icons/24              24                       24   icon               png1
-icons/32              32                       32   icon               png1
-icons/48              48                       48   icon               png1
-icons/64              64                       64   icon               png1
-icons/128             128                      128  icon               png1
-icons/256             256                      256  icon               png1
-icons/qingwu-guali    16,24,32,48,64,128,256   -    icon               ico
+# out                       W                        H    source             kind       text
+banner                      211                      59   banner             jpg
+banner_plain                211                      59   banner             jpg-plain
+banner_traditional          211                      59   banner             jpg        title=青梧卦曆
+banner_traditional_plain    211                      59   banner             jpg-plain  title=青梧卦曆
+carp_right                  79                       70   carp_right         jpg
+carp_left                   79                       70   carp_right         jpg-flop
+frame                       208                      132  frame              jpg
+instructions_band           591                      20   instructions_band  jpg
+icon                        80                       80   icon               png
+icons/16                    16                       16   icon               png1
+icons/24                    24                       24   icon               png1
+icons/32                    32                       32   icon               png1
+icons/48                    48                       48   icon               png1
+icons/64                    64                       64   icon               png1
+icons/128                   128                      128  icon               png1
+icons/256                   256                      256  icon               png1
+icons/qingwu-guali          16,24,32,48,64,128,256   -    icon               ico
 '
 
 SRC_DIR=ui/assets/src
@@ -73,17 +81,18 @@ font_package() {   # which Debian package brings a font family
 
 # --- the table -------------------------------------------------------------
 rows=()
-while read -r out w h src kind rest; do
+while read -r out w h src kind text rest; do
     [[ -z ${out:-} || $out == \#* ]] && continue
-    [[ -z ${rest:-} && -n ${kind:-} ]] || die "bad row in the table: $out $w $h $src $kind $rest"
-    rows+=("$out|$w|$h|$src|$kind")
+    [[ -z ${rest:-} && -n ${kind:-} ]] || die "bad row in the table: $out $w $h $src $kind $text $rest"
+    [[ -z ${text:-} || $text =~ ^[A-Za-z_][-A-Za-z0-9_.]*=.+$ ]] || die "bad text column for $out: '$text' (ID=TEXT)"
+    rows+=("$out|$w|$h|$src|$kind|${text:-}")
 done <<<"$ASSETS"
 
 # --- sources: all present before anything is written -----------------------
 missing=()
 declare -A seen_src=()
 for row in "${rows[@]}"; do
-    IFS='|' read -r out w h src kind <<<"$row"
+    IFS='|' read -r out w h src kind text <<<"$row"
     f=$SRC_DIR/$src.svg
     [[ -n ${seen_src[$f]:-} ]] && continue
     seen_src[$f]=1
@@ -108,10 +117,44 @@ done < <(for f in "${!seen_src[@]}"; do
          done | sed -E "s/^font-family *[=:] *[\"']?//; s/ +$//" | sort -u)
 ((fonts_missing == 0)) || die "nothing rendered: fonts missing"
 
-# --- rendering -----------------------------------------------------------------
+# --- text put in place of a source's words -----------------------------------
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# Writes a copy of the source with the words of <text id="ID"> replaced, and prints that
+# element's font-family. Exactly one such element, holding only words, must be there.
+retext() {   # source, ID, TEXT, copy to write
+    python3 - "$@" <<'PY'
+import re, sys
+src, ident, text, copy = sys.argv[1:]
+svg = open(src, encoding="utf-8").read()
+pattern = re.compile(r'(<text\b[^>]*\sid="' + re.escape(ident) + r'"[^>]*>)([^<]*)(</text>)')
+found = pattern.findall(svg)
+if len(found) != 1:
+    sys.exit(f"render_assets: {src} has {len(found)} <text id=\"{ident}\"> holding only words, not 1")
+family = re.search(r'\bfont-family="([^"]+)"', found[0][0])
+if not family:
+    sys.exit(f"render_assets: <text id=\"{ident}\"> in {src} names no font-family")
+open(copy, "w", encoding="utf-8").write(pattern.sub(lambda m: m.group(1) + text + m.group(3), svg))
+print(family.group(1))
+PY
+}
+
+declare -A retexted=()
+for row in "${rows[@]}"; do
+    IFS='|' read -r out w h src kind text <<<"$row"
+    [[ -z $text ]] && continue
+    need_tool python3 python3
+    # the copy is drawn from a temporary folder: the sources refer to no file beside them
+    copy=$tmp/${out//\//_}.svg
+    retexted[$out]=$copy
+    family=$(retext "$SRC_DIR/$src.svg" "${text%%=*}" "${text#*=}" "$copy") || die "nothing rendered"
+    chars=$(printf '%s' "${text#*=}" | python3 -c 'import sys; print(" ".join(f"{ord(c):x}" for c in sys.stdin.read()))')
+    fc-list "$family:charset=$chars" family | grep -q . ||
+        die "nothing rendered: the font '$family' lacks a character of '${text#*=}' (for $out)"
+done
+
+# --- rendering -----------------------------------------------------------------
 check_size() {   # file, expected W, expected H
     local got
     got=$(identify -format '%wx%h' "$1")
@@ -139,8 +182,8 @@ render_png() {   # source, W, H, output
 }
 
 for row in "${rows[@]}"; do
-    IFS='|' read -r out w h src kind <<<"$row"
-    svg=$SRC_DIR/$src.svg
+    IFS='|' read -r out w h src kind text <<<"$row"
+    svg=${retexted[$out]:-$SRC_DIR/$src.svg}
     mkdir -p "$(dirname "$OUT_DIR/$out")"
     case $kind in
         jpg|jpg-flop|jpg-plain)

@@ -12,10 +12,10 @@ windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-d
          xz-utils googletest wine64 python3-pefile xvfb xauth xdotool xclip imagemagick)
 case "$what" in
   run) ;;
-  test) packages+=(libgtest-dev python3 unicode-data) ;;
+  test) packages+=(libgtest-dev python3 unicode-data opencc) ;;
   package) packages+=(dpkg-dev file) ;;
   screenshot) packages+=(xvfb xdotool faketime at-spi2-core python3-pyatspi dbus-daemon xauth imagemagick) ;;
-  ci) packages+=(libgtest-dev python3 unicode-data python3-lunardate python3-ephem clang clang-format
+  ci) packages+=(libgtest-dev python3 unicode-data opencc python3-lunardate python3-ephem clang clang-format
                  libclang-rt-14-dev libbenchmark-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
                  dpkg-dev file lintian xvfb xdotool faketime hicolor-icon-theme
                  at-spi2-core python3-pyatspi dbus-daemon xauth orca speech-dispatcher procps

@@ -14,7 +14,10 @@ excluded=(
   engine/line_statements.h
   engine/places_table.h
   engine/solar_time_samples.h
+  engine/traditional_texts.h
+  judgements/readings_traditional.h
   strokes/stroke_groups.h
+  strokes/total_strokes_table.h
   # aligned by hand: the main window's layout, the readings and the grades they must end in
   ui/layout.h
   judgements/judgements.cpp

@@ -29,10 +29,13 @@ def opencc(texts, config):
     return lines
 
 
-def read_overrides(path=OVERRIDES):
-    """The reviewed overrides, longest first: (what OpenCC writes, what the text must say)."""
+def read_overrides(path=OVERRIDES, scope="all"):
+    """The reviewed overrides of a scope, longest first: (what OpenCC writes, what the text must
+    say). Rows of the scope "classical" apply only to the classical texts (the line statements and
+    the names of the hexagrams and trigrams), which keep the received text's own forms."""
     with open(path, encoding="utf-8", newline="") as source:
-        rows = [row for row in csv.DictReader(source, delimiter="\t") if row["opencc"]]
+        rows = [row for row in csv.DictReader(source, delimiter="\t")
+                if row["opencc"] and (row.get("scope") or "all") in ("all", scope)]
     for row in rows:
         if len(row["opencc"]) != len(row["corrected"]):
             sys.exit(f"{path}: {row['opencc']} and {row['corrected']} differ in length")
