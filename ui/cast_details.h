@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "engine/engine.h"
-#include "ui/translations.h"
 
 namespace qingwu::ui {
 

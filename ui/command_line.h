@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "engine/engine.h"
-#include "ui/translations.h"
 #include "ui/solar_time.h"
 #include "ui/version.h"
 

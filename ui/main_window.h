@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "engine/engine.h"
-#include "ui/translations.h"
 #include "ui/pictures.h"
 #include "ui/solar_time.h"
 

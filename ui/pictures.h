@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "engine/engine.h"
-#include "ui/translations.h"
 #include "ui/layout.h"
 
 namespace qingwu::ui {

@@ -8,10 +8,6 @@
 
 #include "engine/engine.h"
 
-namespace qingwu {
-enum class Script { simplified, traditional };  // MERGE: the engine's own, once it has it
-}
-
 namespace qingwu::ui {
 
 // The script for the system's user-interface languages, most preferred first, as

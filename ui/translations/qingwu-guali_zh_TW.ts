@@ -92,6 +92,10 @@
         <translation>
 要看%1年的運勢，請用“qingwu-guali --edition current”啟動本程序。</translation>
     </message>
+    <message>
+        <source>名中有繁体字，改用繁體方计其笔画：右键单击横幅或本结果选“繁體”，或用“qingwu-guali --script traditional”启动本程序。</source>
+        <translation>名中有繁體字，改用繁體方計其筆畫：右鍵單擊橫幅或本結果選“繁體”，或用“qingwu-guali --script traditional”啟動本程序。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,7 +233,7 @@
     <name>Program</name>
     <message>
         <source>青梧卦历</source>
-        <translation>青梧卦歷</translation>
+        <translation>青梧卦曆</translation>
     </message>
 </context>
 <context>
