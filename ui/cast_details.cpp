@@ -146,11 +146,13 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
     case Outcome::reading:
       break;
   }
-  QStringList lines{strokes_line(details, script), moment_line(c, horizon, edition, script)};
+  QStringList lines{strokes_line(details, script)};
+  // Right under the counts it concerns.
   if (details.some_counted_in_traditional) {
     lines << Words::tr("名中有繁体字，改用繁體方计其笔画：右键单击横幅或本结果选“繁體”，"
                        "或用“qingwu-guali --script traditional”启动本程序。");
   }
+  lines << moment_line(c, horizon, edition, script);
   if (c.month_in_doubt != 0) lines << doubt_line(c, edition, script);
   lines << cast_lines(c, script) << plum_blossom_lines(c, script);
   return lines.join(u'\n');

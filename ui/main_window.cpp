@@ -361,7 +361,7 @@ void MainWindow::show_forecast(Horizon horizon) {
   const EntryFields record = entries();
   const QDateTime now = clock_();
   const Moment moment = moment_at(now, place_);
-  const ForecastDetails details = explain(horizon, record, moment, edition_);
+  const ForecastDetails details = explain(horizon, record, moment, edition_, script_);
   QString told = cast_details(details, horizon, edition_, moment.year, script_);
   // Where the hour came from, when it is the sun's.
   if (place_ && !told.isEmpty()) told += QChar(u'\n') + solar_time_line(now, *place_);

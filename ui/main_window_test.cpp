@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +25,7 @@
 #include "ui/pictures.h"
 #include "ui/program_style.h"
 #include "ui/result_label.h"
+#include "ui/translations.h"
 #include "ui/window_test_support.h"
 
 using namespace qingwu;
@@ -78,6 +82,7 @@ class MainWindowTest : public QObject {
   void cleanup() {
     if (auto* w = window_->instructions()) delete w;
     window_.reset();
+    use_script(Script::simplified);
   }
 
   void windowIsNamedAndPlacedAsTheLayoutSays() {
@@ -603,6 +608,153 @@ class MainWindowTest : public QObject {
     QVERIFY(!control<ResultLabel>("Label10")->toolTip().isEmpty());
   }
 
+  // Where a program would keep a choice: Qt's settings and the folders for a user's files (in
+  // Qt's test mode, folders of their own).
+  static QStringList places_a_choice_could_be_kept() {
+    QStringList places;
+    for (auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::AppConfigLocation,
+                          QStandardPaths::GenericDataLocation, QStandardPaths::AppDataLocation,
+                          QStandardPaths::GenericCacheLocation})
+      places << QStandardPaths::writableLocation(location);
+    return places;
+  }
+
+  // 简体 → 繁體 → 简体 from the result's menu: every word of the window follows, the result
+  // written in the other script goes, a screen reader hears which script is in use, and nothing
+  // is kept anywhere.
+  void theScriptIsSwitchedBothWaysAndNothingIsSaved() {
+    QVERIFY(QStandardPaths::isTestModeEnabled());
+    for (const QString& place : places_a_choice_could_be_kept()) QDir(place).removeRecursively();
+    struct Step {
+      const char* choice;
+      Script script;
+      const char *title, *gender, *instructions, *hour_box, *gender_group, *heard;
+    };
+    const Step steps[] = {
+        {"script_traditional", Script::traditional, "青梧卦曆", "性別：", "使用說明", "出生時刻",
+         "性別", "已改用繁體。"},
+        {"script_simplified", Script::simplified, "青梧卦历", "性别：", "使用说明", "出生时刻",
+         "性别", "已改用简体。"},
+    };
+    fill("王小明", "1990", "6", "15", "9", "Option1");
+    for (const Step& step : steps) {
+      press("Command3");
+      QVERIFY(!result().isEmpty());
+      choose(step.choice);
+      QCoreApplication::sendPostedEvents();  // Qt's word of the new translators
+      QCOMPARE(window_->script(), step.script);
+      QCOMPARE(script_in_use(), step.script);
+      QCOMPARE(window_->windowTitle(), QString::fromUtf8(step.title));
+      QCOMPARE(window_->accessibleDescription(), QString::fromUtf8(step.title) + " 2009版");
+      QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("姓名："));  // the same in both
+      QCOMPARE(control<QLabel>("Label2")->text(), QString::fromUtf8(step.gender));
+      QCOMPARE(control<QPushButton>("Command5")->text(), QString::fromUtf8(step.instructions));
+      QCOMPARE(control<QPushButton>("Command5")->accessibleName(),
+               QString::fromUtf8(step.instructions));
+      QCOMPARE(control<QLineEdit>("Text7")->accessibleName(), QString::fromUtf8(step.hour_box));
+      QCOMPARE(control<QRadioButton>("Option2")->accessibleDescription(),
+               QString::fromUtf8(step.gender_group));
+      QCOMPARE(result(), QString());
+      QVERIFY(control<ResultLabel>("Label10")->toolTip().isEmpty());
+      QCOMPARE(control<QWidget>("announcer")->accessibleName(), QString::fromUtf8(step.heard));
+      // the menu shows the choice made
+      std::unique_ptr<QMenu> menu(control<ResultLabel>("Label10")->create_context_menu(nullptr));
+      QVERIFY(menu->findChild<QAction*>(QLatin1String(step.choice))->isChecked());
+    }
+    QVERIFY(QSettings().allKeys().isEmpty());
+    QVERIFY(QSettings(kProgramName, kProgramName).allKeys().isEmpty());
+    for (const QString& place : places_a_choice_could_be_kept())
+      QVERIFY2(!QDir(place).exists() || QDir(place).isEmpty(), qPrintable(place));
+  }
+
+  // In 繁體 each traditional character counts its own strokes: 張 11, 小 3, 明 8 = 22; in 简体 張
+  // is not in the table and counts 0. On 10 June 2009 (lunar 5/18) at 14:05, 本日运势.
+  void aTraditionalNameIsCountedInTraditional_data() {
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<int>("strokes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("strokes_line");
+    // 22 + 5 + 10 = 37: upper 37 mod 8 = 5 巽, lower 55 mod 8 = 7 艮, line 55 mod 6 = 1: 571.
+    QTest::newRow("繁體") << Script::traditional << 22 << 571
+                        << "大雁飛到水邊，初出茅廬會遇險和非議，但無大礙【半吉】。"
+                        << "張11 小3 明8，共22畫";
+    // 11 + 5 + 10 = 26: upper 2 兑, lower 44 mod 8 = 4 震, line 44 mod 6 = 2: 242.
+    QTest::newRow("简体") << Script::simplified << 11 << 242 << reading(242)
+                        << "張0 小3 明8，共11画（繁体字、字母等不计笔画）";
+  }
+
+  void aTraditionalNameIsCountedInTraditional() {
+    QFETCH(Script, script);
+    QFETCH(int, strokes);
+    QFETCH(int, code);
+    QFETCH(QString, answer);
+    QFETCH(QString, strokes_line);
+    window_->set_script(script);
+    fill("張小明", "1990", "6", "15", "9", "Option1");
+    press("Command3");
+    // the engine casts the same
+    const ForecastDetails cast =
+        explain(Horizon::day, {u"張小明", u"1990", u"6", u"15", u"9", Gender::male},
+                Moment{2009, 6, 10, 14}, Edition(), script);
+    QCOMPARE(cast.casting.strokes, strokes);
+    QCOMPARE(cast.casting.code.number(), code);
+    QCOMPARE(result(), answer);
+    const QStringList details = control<ResultLabel>("Label10")->toolTip().split(u'\n');
+    QCOMPARE(details.first(), strokes_line);
+    // in 简体 the details tell how to have 張 counted
+    const bool tells_the_way = details[1].contains(QStringLiteral("--script traditional"));
+    QCOMPARE(tells_the_way, script == Script::simplified);
+  }
+
+  // Qt's own words, as the name box's menu shows them, come from Qt's translation of the script.
+  void theNameBoxsMenuIsInChinese_data() {
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("简体") << Script::simplified
+                        << QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)",
+                                       "删除", "全选"};
+    QTest::newRow("繁體") << Script::traditional
+                        << QStringList{"復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)",
+                                       "刪除", "全部選擇"};
+  }
+
+  void theNameBoxsMenuIsInChinese() {
+    QFETCH(Script, script);
+    QFETCH(QStringList, words);
+    window_->set_script(script);
+    std::unique_ptr<QMenu> menu(control<QLineEdit>("Text2")->createStandardContextMenu());
+    QStringList shown;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) shown << action->text().section(u'\t', 0, 0);  // no shortcut
+    QCOMPARE(shown, words);
+  }
+
+  // The faces of 繁體 come first in 繁體, those of 简体 after them for what they lack.
+  void theFacesFollowTheScript() {
+    QCOMPARE(control<QLabel>("Label1")->font().families(), QStringList{"宋体"});
+    window_->set_script(Script::traditional);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(control<QLabel>("Label1")->font().families(), (QStringList{"新細明體", "宋体"}));
+    QCOMPARE(control<QLineEdit>("Text2")->font().families(), (QStringList{"標楷體", "隶书"}));
+    QCOMPARE(control<QLineEdit>("Text2")->font().pointSizeF(), 12.0);
+    window_->set_script(Script::simplified);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(control<QLineEdit>("Text2")->font().families(), QStringList{"隶书"});
+  }
+
+  // The banner's title reads 青梧卦曆 in 繁體.
+  void theBannerFollowsTheScript() {
+    const QImage simplified = shown_banner(*window_);
+    window_->set_script(Script::traditional);
+    QCoreApplication::processEvents();
+    const QImage traditional = shown_banner(*window_);
+    QCOMPARE(traditional, banner(Edition(), 1.0, Script::traditional)
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32));
+    QVERIFY(traditional != simplified);
+  }
+
   void resizingMovesNothing() {
     const QRect before = control<QWidget>("Label10")->geometry();
     window_->resize(400, 700);
@@ -615,6 +767,7 @@ class MainWindowTest : public QObject {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the test cases open and close windows one by one
+  QStandardPaths::setTestModeEnabled(true);  // nothing of the user's is touched
   MainWindowTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -58,10 +58,8 @@ QPixmap picture(const QString& name, qreal device_pixel_ratio) {
 }
 
 QPixmap banner(Edition edition, qreal device_pixel_ratio, Script script) {
-  const QString name = script == Script::traditional && QFile::exists(QStringLiteral(
-                                                            ":/assets/banner_traditional.jpg"))
-                           ? QStringLiteral("banner_traditional")
-                           : QStringLiteral("banner");
+  const QString name = script == Script::traditional ? QStringLiteral("banner_traditional")
+                                                     : QStringLiteral("banner");
   if (edition.year() == Edition::kDefaultYear) return picture(name, device_pixel_ratio);
   QPixmap drawn = picture(name + QStringLiteral("_plain"), device_pixel_ratio);
   QPainter painter(&drawn);
