@@ -5,7 +5,9 @@
 set -euo pipefail
 
 what=${1:-test}
-packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk)
+# lrelease and its CMake side compile the 繁體 translation; Qt's own translations are compiled in.
+packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The Windows program: the cross compilers, Qt's sources (dpkg-source) and GoogleTest's, and
 # wine to run what they make.
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev ninja-build dpkg-dev

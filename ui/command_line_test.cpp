@@ -1,8 +1,10 @@
-// Tests of the command line: the edition to run, help, version and refused values.
+// Tests of the command line: the edition and the script to run, help, version and refused values.
 #include "ui/command_line.h"
 
 #include <QTest>
 #include <cmath>
+
+#include "ui/translations.h"
 
 using namespace qingwu;
 using namespace qingwu::ui;
@@ -94,6 +96,13 @@ class CommandLineTest : public QObject {
         << QStringList{"--longitude", "east"}
         << "无效的经度“east”：--longitude 取 -180 至 180 之间的度数，东经为正，如 "
            "87.6、-74.0、87°37′、西经74。";
+    QTest::newRow("a script of another name")
+        << QStringList{"--script", "traditional-chinese"}
+        << "无效的文字“traditional-chinese”：--script 取 simplified（简体）或 traditional（繁體）。";
+    QTest::newRow("a script's name in capitals")
+        << QStringList{"--script=Simplified"}
+        << "无效的文字“Simplified”：--script 取 simplified（简体）或 traditional（繁體）。";
+    QTest::newRow("no script") << QStringList{"--script"} << "“--script”之后缺少值。";
     QTest::newRow("a bad edition after Qt's options")
         << QStringList{"-style", "fusion", "--edition", "1900"}
         << "无效的版本“1900”：--edition 取 1901 至 2099 之间的年份，或 current。";
@@ -159,6 +168,96 @@ class CommandLineTest : public QObject {
                           QDateTime(QDate(2026, 12, 31), QTime(20, 0), Qt::UTC));
     QCOMPARE(line.action, CommandLine::Action::run);
     QCOMPARE(line.edition.year(), edition);
+  }
+
+  // The first of the user-interface languages decides: Chinese in traditional script gives 繁體.
+  void theDefaultScriptFollowsTheFirstLanguage_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<Script>("script");
+    const Script simplified = Script::simplified, traditional = Script::traditional;
+    QTest::newRow("none") << QStringList{} << simplified;
+    QTest::newRow("English") << QStringList{"en-US"} << simplified;
+    QTest::newRow("C") << QStringList{"C"} << simplified;
+    QTest::newRow("zh-CN") << QStringList{"zh-CN", "zh-TW"} << simplified;
+    QTest::newRow("zh alone") << QStringList{"zh"} << simplified;
+    QTest::newRow("zh-SG") << QStringList{"zh-SG"} << simplified;
+    QTest::newRow("zh-Hans-CN") << QStringList{"zh-Hans-CN"} << simplified;
+    QTest::newRow("zh-TW") << QStringList{"zh-TW", "en-US"} << traditional;
+    QTest::newRow("zh-HK") << QStringList{"zh-HK"} << traditional;
+    QTest::newRow("zh-MO") << QStringList{"zh-MO"} << traditional;
+    QTest::newRow("zh-Hant") << QStringList{"zh-Hant"} << traditional;
+    QTest::newRow("zh-Hant-TW, as Qt lists it") << QStringList{"zh-Hant-TW", "zh-TW"} << traditional;
+    QTest::newRow("zh_tw, lower case with _") << QStringList{"zh_tw"} << traditional;
+    QTest::newRow("ZH-HANT-HK") << QStringList{"ZH-HANT-HK"} << traditional;
+    QTest::newRow("zh_TW.UTF-8, from the environment") << QStringList{"zh_TW.UTF-8"} << traditional;
+    QTest::newRow("zh-Hans-HK: the script named outright") << QStringList{"zh-Hans-HK"} << simplified;
+    QTest::newRow("Chinese second") << QStringList{"en-US", "zh-TW"} << simplified;
+    QTest::newRow("Taiwanese Hokkien is not Chinese") << QStringList{"nan-TW"} << simplified;
+  }
+
+  void theDefaultScriptFollowsTheFirstLanguage() {
+    QFETCH(QStringList, languages);
+    QFETCH(Script, script);
+    QCOMPARE(default_script(languages), script);
+  }
+
+  void readsTheScript_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<Script>("script");
+    const QStringList mainland{"zh-CN"}, taiwan{"zh-TW"};
+    QTest::newRow("none, on a mainland system") << QStringList{} << mainland << Script::simplified;
+    QTest::newRow("none, on a Taiwanese system") << QStringList{} << taiwan << Script::traditional;
+    QTest::newRow("traditional") << QStringList{"--script", "traditional"} << mainland
+                                 << Script::traditional;
+    QTest::newRow("simplified, after =") << QStringList{"--script=simplified"} << taiwan
+                                         << Script::simplified;
+    QTest::newRow("the last one given")
+        << QStringList{"--script", "simplified", "--script", "traditional"} << mainland
+        << Script::traditional;
+    QTest::newRow("beside an edition and Qt's options")
+        << QStringList{"-style", "fusion", "--edition", "2026", "--script", "traditional"}
+        << mainland << Script::traditional;
+  }
+
+  void readsTheScript() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, languages);
+    QFETCH(Script, script);
+    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments,
+                                               QDateTime(QDate(2026, 12, 12), QTime(12, 0)),
+                                               languages);
+    QCOMPARE(line.action, CommandLine::Action::run);
+    QCOMPARE(line.script, script);
+    QCOMPARE(script_in_use(), script);  // the translators are in place
+    use_script(Script::simplified);
+  }
+
+  // The help and the messages come in the script: Qt's words and the program's.
+  void speaksInTheScript_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("help, 简体") << QStringList{"--script", "simplified", "--help"}
+                              << QStringList{"用法：", "选项：", "青梧卦历：以姓名笔画",
+                                             "显示本帮助。", "--script <文字>"};
+    QTest::newRow("help, 繁體") << QStringList{"--script", "traditional", "--help"}
+                              << QStringList{"用法：", "選項：", "青梧卦曆：以姓名筆畫",
+                                             "顯示本幫助。", "--script <文字>", "農曆"};
+    QTest::newRow("a bad edition, 繁體")
+        << QStringList{"--script=traditional", "--edition", "1900"}
+        << QStringList{"無效的版本“1900”：--edition 取 1901 至 2099 之間的年份，或 current。"};
+    QTest::newRow("an unknown option, 繁體") << QStringList{"--script=traditional", "--bogus"}
+                                         << QStringList{"未知選項「bogus」。"};
+  }
+
+  void speaksInTheScript() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, heard);
+    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments,
+                                               QDateTime(QDate(2026, 12, 12), QTime(12, 0)),
+                                               {"en-US"});
+    for (const QString& words : heard) QVERIFY2(line.output.contains(words), qPrintable(words));
+    use_script(Script::simplified);
   }
 
   void answersVersionBesideQtOptions_data() {

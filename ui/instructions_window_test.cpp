@@ -9,6 +9,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/pictures.h"
+#include "ui/translations.h"
 #include "ui/version.h"
 
 using namespace qingwu;
@@ -197,6 +198,36 @@ class InstructionsWindowTest : public QObject {
     QStringList expected = QStringList{QStringLiteral("使用说明")} + k2009Notes;
     expected[8] = note_eight;
     QCOMPARE(text->text(0, text->characterCount()).split(QLatin1Char('\n')), expected);
+  }
+
+  // A change of script redraws an open window: its title, its page and what a screen reader
+  // reads; note 3 tells, in each script, how traditional characters are counted.
+  void anOpenWindowFollowsTheScript() {
+    use_script(Script::simplified);
+    InstructionsWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage simplified_page = window.grab().toImage();
+    use_script(Script::traditional);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window.windowTitle(), QStringLiteral("《青梧卦曆》使用說明"));
+    const QStringList read = window.painted_text().split(u'\n');
+    QCOMPARE(read[0], QStringLiteral("使用說明"));
+    QCOMPARE(read[3],
+             QStringLiteral("3、姓名須正確輸入。繁體字姓名按繁體字筆畫計算，簡體、繁體均可輸入。"));
+    QCOMPARE(read[9], QStringLiteral("9、姓名、出生日期等各項資料，請完整、準確地填寫。"));
+    QVERIFY(window.grab().toImage() != simplified_page);
+    // note 3 still fits its one line: note 4 starts where it did
+    const auto note_four_box = [&] {
+      return window.painted_character_box(window.painted_text().indexOf(QStringLiteral("4、")));
+    };
+    const QRect traditional_box = note_four_box();
+    use_script(Script::simplified);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window.windowTitle(), QStringLiteral("《%1》使用说明").arg(kProgramName));
+    QCOMPARE(window.painted_text().split(u'\n').mid(1), k2009Notes);
+    QCOMPARE(window.grab().toImage(), simplified_page);
+    QCOMPARE(note_four_box(), traditional_box);
   }
 
   void reviewWalksTheNotesLineByLineWhereThePageDrawsThem() {

@@ -3,6 +3,7 @@
 // the menu and notes 6 and 7.
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include "ui/result_label.h"
 #include "ui/solar_time.h"
 #include "ui/solar_time_dialog.h"
+#include "ui/translations.h"
 #include "ui/window_test_support.h"
 
 using namespace qingwu;
@@ -186,6 +188,48 @@ class SolarTimeTest : public QObject {
     }
     for (const char* name : {"beijing", "filter", "places", "longitude", "ok", "cancel"})
       QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(u' ')));
+  }
+
+  // An open dialog follows a change of script: its words, Qt's buttons and the places' names.
+  void theOpenDialogFollowsTheScript() {
+    use_script(Script::simplified);
+    SolarTimeDialog dialog(kUrumqi);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    struct Words {
+      Script script;
+      const char *title, *solar, *ok, *urumqi, *caption;
+    };
+    const Words scripts[] = {
+        {Script::traditional, "真太陽時", "按當地真太陽時", "確定", "烏魯木齊（東經87.6°）",
+         "經度（東經為正）："},
+        {Script::simplified, "真太阳时", "按当地真太阳时", "确定", "乌鲁木齐（东经87.6°）",
+         "经度（东经为正）："},
+    };
+    for (const Words& words : scripts) {
+      use_script(words.script);
+      QCoreApplication::sendPostedEvents();
+      QCOMPARE(dialog.windowTitle(), QString::fromUtf8(words.title));
+      QCOMPARE(control<QRadioButton>(&dialog, "solar")->text(), QString::fromUtf8(words.solar));
+      QCOMPARE(control<QPushButton>(&dialog, "ok")->text(), QString::fromUtf8(words.ok));
+      QCOMPARE(control<QListWidget>(&dialog, "places")->currentItem()->text(),
+               QString::fromUtf8(words.urumqi));
+      QCOMPARE(control<QLabel>(&dialog, "longitude_caption")->text(),
+               QString::fromUtf8(words.caption));
+      // the choice stays the place, by its simplified name, whichever script shows it
+      QCOMPARE(dialog.place(), listed(u"乌鲁木齐"));
+    }
+  }
+
+  // The details and the notes name the place in the script in use.
+  void thePlaceIsNamedInTheScript() {
+    use_script(Script::traditional);
+    InstructionsWindow instructions(Edition(), kUrumqi);
+    QVERIFY(instructions.painted_text().contains(QStringLiteral("現按烏魯木齊，東經87.6°計算")));
+    QCOMPARE(solar_time_chosen(kUrumqi),
+             QStringLiteral("已改用真太陽時：烏魯木齊，東經87.6°。“本時運勢”按當地真太陽時起卦。"));
+    use_script(Script::simplified);
+    QCOMPARE(place_text(kUrumqi), QStringLiteral("乌鲁木齐，东经87.6°"));
   }
 
   void notesSixAndSevenFollowThePlace() {

@@ -39,9 +39,10 @@ def gathered_messages():
         sys.exit(f"lupdate is not version {LUPDATE_VERSION}: the file would not be reproducible")
     with tempfile.TemporaryDirectory() as scratch:
         ts = Path(scratch) / "gathered.ts"
+        # -I: the headers of the classes, so that tr() in their .cpp files finds its context.
         subprocess.run([LUPDATE, "-silent", "-no-obsolete", "-locations", "none",
-                        "-source-language", "zh_CN", "-target-language", "zh_TW", "-I", str(ROOT),
-                        *map(str, program_files()), "-ts", str(ts)], check=True)
+                        "-source-language", "zh_CN", "-target-language", "zh_TW",
+                        "-I", str(ROOT), *map(str, program_files()), "-ts", str(ts)], check=True)
         root = ET.parse(ts).getroot()
     contexts = []
     for context in root.findall("context"):
