@@ -17,8 +17,8 @@ class Words {
 QString strokes_line(const ForecastDetails& details, Script script) {
   QStringList parts;
   for (const CharacterStrokes& c : details.characters) {
-    const QString shown = to_qstring(c.character).trimmed().isEmpty() ? Words::tr("空格")
-                                                                      : to_qstring(c.character);
+    const QString shown =
+        to_qstring(c.character).trimmed().isEmpty() ? Words::tr("空格") : to_qstring(c.character);
     parts << shown + QString::number(c.strokes);
   }
   if (details.more_characters) parts << QStringLiteral("…");
@@ -76,8 +76,7 @@ QString cast_lines(const Casting& c, Script script) {
       Words::tr("%1 %2（上%3下%4）%5，卦码%6")
           .arg(QChar(hexagram_symbol(h)), to_qstring(hexagram_name(h, script)),
                to_qstring(trigram_name(h.upper, script)), to_qstring(trigram_name(h.lower, script)),
-               to_qstring(line_name(c.code)),
-               QString::number(c.code.number())),
+               to_qstring(line_name(c.code)), QString::number(c.code.number())),
   }
       .join(u'\n');
 }
@@ -88,7 +87,8 @@ QString hexagram(const Hexagram& h, Script script) {
 
 QString trigram_with_phase(int trigram, Script script) {
   return QStringLiteral("%1（%2）")
-      .arg(to_qstring(trigram_name(trigram, script)), to_qstring(phase_name(trigram_phase(trigram))));
+      .arg(to_qstring(trigram_name(trigram, script)),
+           to_qstring(phase_name(trigram_phase(trigram))));
 }
 
 // What a plum-blossom reader looks for next: "上六：比之无首，凶。", "变卦 ䷓ 观，互卦 ䷖ 剥",
@@ -116,9 +116,7 @@ QString edition_span(Edition edition) {
 }
 
 QString edition_chosen(Edition edition) {
-  return Words::tr("已改用%1版，本版适用于%2。")
-      .arg(edition.year())
-      .arg(edition_span(edition));
+  return Words::tr("已改用%1版，本版适用于%2。").arg(edition.year()).arg(edition_span(edition));
 }
 
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
@@ -133,11 +131,11 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
                                      clock_year <= Edition::kLastYear;
       // A user who started the program by a double-click is stuck here unless told the way in
       // the window itself.
-      const QString which = this_year_has_one ? Words::tr("%1版").arg(clock_year)
-                                              : Words::tr("其他年份的版本");
+      const QString which =
+          this_year_has_one ? Words::tr("%1版").arg(clock_year) : Words::tr("其他年份的版本");
       QString text = Words::tr("本版适用于%1。").arg(edition_span(edition));
-      text += Words::tr("\n要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。")
-                  .arg(which);
+      text +=
+          Words::tr("\n要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。").arg(which);
       if (this_year_has_one)
         text += Words::tr("\n要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。")
                     .arg(clock_year);
@@ -149,8 +147,9 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
   QStringList lines{strokes_line(details, script)};
   // Right under the counts it concerns.
   if (details.some_counted_in_traditional) {
-    lines << Words::tr("名中有繁体字，改用繁體方计其笔画：右键单击横幅或本结果选“繁體”，"
-                       "或用“qingwu-guali --script traditional”启动本程序。");
+    lines << Words::tr(
+        "名中有繁体字，改用繁體方计其笔画：右键单击横幅或本结果选“繁體”，"
+        "或用“qingwu-guali --script traditional”启动本程序。");
   }
   lines << moment_line(c, horizon, edition, script);
   if (c.month_in_doubt != 0) lines << doubt_line(c, edition, script);

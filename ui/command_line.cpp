@@ -93,33 +93,32 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
   parser.setApplicationDescription(
       program_name() +
       Words::tr("：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。\n"
-                     "不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。"));
+                "不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。"));
   const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                        Words::tr("显示本帮助。"));
   const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},
                                           Words::tr("显示版本。"));
-  const QCommandLineOption edition_option(
-      QStringLiteral("edition"),
-      Words::tr("运行某一年的版本：1901 至 2099 之间的年份，或 "
-                     "current（本年；超出范围时取最近的一年）。"),
-      Words::tr("年份"));
+  const QCommandLineOption edition_option(QStringLiteral("edition"),
+                                          Words::tr("运行某一年的版本：1901 至 2099 之间的年份，或 "
+                                                    "current（本年；超出范围时取最近的一年）。"),
+                                          Words::tr("年份"));
   const QCommandLineOption place_option(
       QStringLiteral("place"),
       Words::tr("“本时运势”按此地的真太阳时起卦：内置城市的中文名（简体或繁体）、英文名，"
-                     "或中国城市的拼音，如 乌鲁木齐、Urumqi、Wulumuqi。"),
+                "或中国城市的拼音，如 乌鲁木齐、Urumqi、Wulumuqi。"),
       Words::tr("地点"));
   const QCommandLineOption longitude_option(
       QStringLiteral("longitude"),
       Words::tr("“本时运势”按此经度的真太阳时起卦：-180 至 180 度，东经为正，"
-                     "如 87.6、-74.0、87°37′、87:37、E87.6、西经74。"),
+                "如 87.6、-74.0、87°37′、87:37、E87.6、西经74。"),
       Words::tr("经度"));
   const QCommandLineOption script_option(
       QStringLiteral("script"),
       Words::tr("文字：simplified（简体）或 traditional（繁體）。不带此项时，系统语言为繁体中文"
                 "（台湾、香港、澳门）则用繁體，否则用简体。"),
       Words::tr("文字"));
-  parser.addOptions({help_option, version_option, edition_option, script_option, place_option,
-                     longitude_option});
+  parser.addOptions(
+      {help_option, version_option, edition_option, script_option, place_option, longitude_option});
 
   if (!parser.parse(kept)) {
     result.action = CommandLine::Action::error;
@@ -147,8 +146,9 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
     return result;
   };
   if (script_value && !script_named(*script_value)) {
-    return refuse(Words::tr("无效的文字“%1”：--script 取 simplified（简体）或 traditional（繁體）。")
-                      .arg(*script_value));
+    return refuse(
+        Words::tr("无效的文字“%1”：--script 取 simplified（简体）或 traditional（繁體）。")
+            .arg(*script_value));
   }
   if (parser.isSet(place_option) && parser.isSet(longitude_option))
     return refuse(Words::tr("--place 与 --longitude 只能取其一。"));
@@ -157,7 +157,7 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
     const Place* place = find_place(to_view(value));
     if (!place) {
       return refuse(Words::tr("未知的地点“%1”：--place 取内置城市的中文名、英文名或拼音；"
-                                   "其他地方请用 --longitude 给出经度。")
+                              "其他地方请用 --longitude 给出经度。")
                         .arg(value));
     }
     result.place = solar_place(*place);
@@ -167,7 +167,7 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
     const std::optional<double> longitude = read_longitude(to_view(value));
     if (!longitude) {
       return refuse(Words::tr("无效的经度“%1”：--longitude 取 -180 至 180 之间的度数，"
-                                   "东经为正，如 87.6、-74.0、87°37′、西经74。")
+                              "东经为正，如 87.6、-74.0、87°37′、西经74。")
                         .arg(value));
     }
     result.place = SolarPlace{{}, *longitude};
@@ -187,11 +187,10 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
       result.edition = Edition(value.toInt());
     } else {
       result.action = CommandLine::Action::error;
-      result.output =
-          Words::tr("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
-              .arg(value)
-              .arg(Edition::kFirstYear)
-              .arg(Edition::kLastYear);
+      result.output = Words::tr("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
+                          .arg(value)
+                          .arg(Edition::kFirstYear)
+                          .arg(Edition::kLastYear);
     }
   }
   return result;

@@ -16,7 +16,7 @@ namespace qingwu::ui {
 struct CommandLine {
   enum class Action { run, help, version, error };
   Action action = Action::run;
-  Edition edition;                  // for run: 2009 unless --edition says otherwise
+  Edition edition;                     // for run: 2009 unless --edition says otherwise
   Script script = Script::simplified;  // --script, else as the system's language is written
   std::optional<SolarPlace> place;  // for run: where the double-hour follows the sun, if anywhere
   QString output;  // for help and version, the text for stdout; for error, the message for stderr

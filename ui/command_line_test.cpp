@@ -96,9 +96,9 @@ class CommandLineTest : public QObject {
         << QStringList{"--longitude", "east"}
         << "无效的经度“east”：--longitude 取 -180 至 180 之间的度数，东经为正，如 "
            "87.6、-74.0、87°37′、西经74。";
-    QTest::newRow("a script of another name")
-        << QStringList{"--script", "traditional-chinese"}
-        << "无效的文字“traditional-chinese”：--script 取 simplified（简体）或 traditional（繁體）。";
+    QTest::newRow("a script of another name") << QStringList{"--script", "traditional-chinese"}
+                                              << "无效的文字“traditional-chinese”：--script 取 "
+                                                 "simplified（简体）或 traditional（繁體）。";
     QTest::newRow("a script's name in capitals")
         << QStringList{"--script=Simplified"}
         << "无效的文字“Simplified”：--script 取 simplified（简体）或 traditional（繁體）。";
@@ -186,11 +186,13 @@ class CommandLineTest : public QObject {
     QTest::newRow("zh-HK") << QStringList{"zh-HK"} << traditional;
     QTest::newRow("zh-MO") << QStringList{"zh-MO"} << traditional;
     QTest::newRow("zh-Hant") << QStringList{"zh-Hant"} << traditional;
-    QTest::newRow("zh-Hant-TW, as Qt lists it") << QStringList{"zh-Hant-TW", "zh-TW"} << traditional;
+    QTest::newRow("zh-Hant-TW, as Qt lists it")
+        << QStringList{"zh-Hant-TW", "zh-TW"} << traditional;
     QTest::newRow("zh_tw, lower case with _") << QStringList{"zh_tw"} << traditional;
     QTest::newRow("ZH-HANT-HK") << QStringList{"ZH-HANT-HK"} << traditional;
     QTest::newRow("zh_TW.UTF-8, from the environment") << QStringList{"zh_TW.UTF-8"} << traditional;
-    QTest::newRow("zh-Hans-HK: the script named outright") << QStringList{"zh-Hans-HK"} << simplified;
+    QTest::newRow("zh-Hans-HK: the script named outright")
+        << QStringList{"zh-Hans-HK"} << simplified;
     QTest::newRow("Chinese second") << QStringList{"en-US", "zh-TW"} << simplified;
     QTest::newRow("Taiwanese Hokkien is not Chinese") << QStringList{"nan-TW"} << simplified;
   }
@@ -210,8 +212,8 @@ class CommandLineTest : public QObject {
     QTest::newRow("none, on a Taiwanese system") << QStringList{} << taiwan << Script::traditional;
     QTest::newRow("traditional") << QStringList{"--script", "traditional"} << mainland
                                  << Script::traditional;
-    QTest::newRow("simplified, after =") << QStringList{"--script=simplified"} << taiwan
-                                         << Script::simplified;
+    QTest::newRow("simplified, after =")
+        << QStringList{"--script=simplified"} << taiwan << Script::simplified;
     QTest::newRow("the last one given")
         << QStringList{"--script", "simplified", "--script", "traditional"} << mainland
         << Script::traditional;
@@ -224,9 +226,9 @@ class CommandLineTest : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, languages);
     QFETCH(Script, script);
-    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments,
-                                               QDateTime(QDate(2026, 12, 12), QTime(12, 0)),
-                                               languages);
+    const CommandLine line =
+        read_command_line(QStringList{"qingwu-guali"} + arguments,
+                          QDateTime(QDate(2026, 12, 12), QTime(12, 0)), languages);
     QCOMPARE(line.action, CommandLine::Action::run);
     QCOMPARE(line.script, script);
     QCOMPARE(script_in_use(), script);  // the translators are in place
@@ -238,24 +240,25 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("heard");
     QTest::newRow("help, 简体") << QStringList{"--script", "simplified", "--help"}
-                              << QStringList{"用法：", "选项：", "青梧卦历：以姓名笔画",
-                                             "显示本帮助。", "--script <文字>"};
+                                << QStringList{"用法：", "选项：", "青梧卦历：以姓名笔画",
+                                               "显示本帮助。", "--script <文字>"};
     QTest::newRow("help, 繁體") << QStringList{"--script", "traditional", "--help"}
-                              << QStringList{"用法：", "選項：", "青梧卦曆：以姓名筆畫",
-                                             "顯示本幫助。", "--script <文字>", "農曆"};
+                                << QStringList{
+                                       "用法：",       "選項：",          "青梧卦曆：以姓名筆畫",
+                                       "顯示本幫助。", "--script <文字>", "農曆"};
     QTest::newRow("a bad edition, 繁體")
         << QStringList{"--script=traditional", "--edition", "1900"}
         << QStringList{"無效的版本“1900”：--edition 取 1901 至 2099 之間的年份，或 current。"};
-    QTest::newRow("an unknown option, 繁體") << QStringList{"--script=traditional", "--bogus"}
-                                         << QStringList{"未知選項「bogus」。"};
+    QTest::newRow("an unknown option, 繁體")
+        << QStringList{"--script=traditional", "--bogus"} << QStringList{"未知選項「bogus」。"};
   }
 
   void speaksInTheScript() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, heard);
-    const CommandLine line = read_command_line(QStringList{"qingwu-guali"} + arguments,
-                                               QDateTime(QDate(2026, 12, 12), QTime(12, 0)),
-                                               {"en-US"});
+    const CommandLine line =
+        read_command_line(QStringList{"qingwu-guali"} + arguments,
+                          QDateTime(QDate(2026, 12, 12), QTime(12, 0)), {"en-US"});
     for (const QString& words : heard) QVERIFY2(line.output.contains(words), qPrintable(words));
     use_script(Script::simplified);
   }

@@ -74,8 +74,10 @@ class EditionDialogTest : public QObject {
     QTest::addColumn<Script>("script");
     QTest::addColumn<QString>("ok");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("简体") << Script::simplified << "确定" << "取消";
-    QTest::newRow("繁體") << Script::traditional << "確定" << "取消";
+    QTest::newRow("简体") << Script::simplified << "确定"
+                          << "取消";
+    QTest::newRow("繁體") << Script::traditional << "確定"
+                          << "取消";
   }
 
   void speaksChineseToTheEyeAndTheEar() {

@@ -78,12 +78,12 @@ QString note_three() {
 QStringList notes(Edition edition, const std::optional<SolarPlace>& place) {
   return {
       Notes::tr("1、本程序预测本年、本月、本日、本时运势，随时可查，精确到时辰。程序只有一个"
-                     "可执行文件，放在桌面上即可运行，无需安装。"),
+                "可执行文件，放在桌面上即可运行，无需安装。"),
       Notes::tr("2、建议每天早晨运行一次，预知当天运势：吉时宜动，凶时宜静，以趋吉避凶。"),
       note_three(),
       Notes::tr("4、出生日期按公历填写；“时”一栏填出生时的钟点，例如9时15分出生，填9。"),
       Notes::tr("5、“本时运势”指当前时辰的运势。一天分十二个时辰，每个时辰两小时，如23时"
-                     "至1时为子时，11时至13时为午时。"),
+                "至1时为子时，11时至13时为午时。"),
       note_six(place),
       note_seven(place),
       note_eight(edition),

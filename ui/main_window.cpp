@@ -98,8 +98,8 @@ int stacking_level(const ControlRow& row) {
 
 }  // namespace
 
-MainWindow::MainWindow(Clock clock, Edition edition, std::optional<SolarPlace> place,
-                       Script script, QWidget* parent)
+MainWindow::MainWindow(Clock clock, Edition edition, std::optional<SolarPlace> place, Script script,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       clock_(std::move(clock)),

@@ -677,11 +677,11 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("strokes_line");
     // 22 + 5 + 10 = 37: upper 37 mod 8 = 5 巽, lower 55 mod 8 = 7 艮, line 55 mod 6 = 1: 571.
     QTest::newRow("繁體") << Script::traditional << 22 << 571
-                        << "大雁飛到水邊，初出茅廬會遇險和非議，但無大礙【半吉】。"
-                        << "張11 小3 明8，共22畫";
+                          << "大雁飛到水邊，初出茅廬會遇險和非議，但無大礙【半吉】。"
+                          << "張11 小3 明8，共22畫";
     // 11 + 5 + 10 = 26: upper 2 兑, lower 44 mod 8 = 4 震, line 44 mod 6 = 2: 242.
     QTest::newRow("简体") << Script::simplified << 11 << 242 << reading(242)
-                        << "張0 小3 明8，共11画（繁体字、字母等不计笔画）";
+                          << "張0 小3 明8，共11画（繁体字、字母等不计笔画）";
   }
 
   void aTraditionalNameIsCountedInTraditional() {
@@ -712,11 +712,11 @@ class MainWindowTest : public QObject {
     QTest::addColumn<Script>("script");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("简体") << Script::simplified
-                        << QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)",
-                                       "删除", "全选"};
+                          << QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)",
+                                         "粘贴(&P)", "删除",     "全选"};
     QTest::newRow("繁體") << Script::traditional
-                        << QStringList{"復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)",
-                                       "刪除", "全部選擇"};
+                          << QStringList{"復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)",
+                                         "貼上(&P)", "刪除",     "全部選擇"};
   }
 
   void theNameBoxsMenuIsInChinese() {
@@ -766,7 +766,7 @@ class MainWindowTest : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);  // the test cases open and close windows one by one
+  app.setQuitOnLastWindowClosed(false);      // the test cases open and close windows one by one
   QStandardPaths::setTestModeEnabled(true);  // nothing of the user's is touched
   MainWindowTest test;
   return QTest::qExec(&test, argc, argv);

@@ -88,9 +88,10 @@ void install_font_substitutes() {
                              {QStringLiteral("LiSu"), QStringLiteral("KaiTi"),
                               QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai")});
   // The names a Taiwanese Windows gives its faces, standing for them and their free likenesses.
-  QFont::insertSubstitutions(QStringLiteral("新細明體"),
-                             {QStringLiteral("PMingLiU"), QStringLiteral("MingLiU"),
-                              QStringLiteral("Noto Serif CJK TC"), QStringLiteral("AR PL UMing TW")});
+  QFont::insertSubstitutions(
+      QStringLiteral("新細明體"),
+      {QStringLiteral("PMingLiU"), QStringLiteral("MingLiU"), QStringLiteral("Noto Serif CJK TC"),
+       QStringLiteral("AR PL UMing TW")});
   QFont::insertSubstitutions(QStringLiteral("標楷體"),
                              {QStringLiteral("DFKai-SB"), QStringLiteral("AR PL UKai TW"),
                               QStringLiteral("Noto Serif CJK TC")});

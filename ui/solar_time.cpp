@@ -56,7 +56,8 @@ QString longitude_text(double longitude) {
 QString place_name(const SolarPlace& place) {
   // The list's place of that name, in the script in use.
   if (script_in_use() == Script::traditional && !place.name.isEmpty()) {
-    if (const Place* listed = find_place(to_view(place.name)); listed && to_qstring(listed->name) == place.name)
+    if (const Place* listed = find_place(to_view(place.name));
+        listed && to_qstring(listed->name) == place.name)
       return to_qstring(listed->traditional);
   }
   return place.name;
@@ -76,8 +77,7 @@ QString solar_time_line(const QDateTime& clock, const SolarPlace& place) {
 
 QString solar_time_chosen(const std::optional<SolarPlace>& place) {
   if (!place) return Words::tr("已改用北京时间：“本时运势”按电脑时钟的北京时间起卦。");
-  return Words::tr("已改用真太阳时：%1。“本时运势”按当地真太阳时起卦。")
-      .arg(place_text(*place));
+  return Words::tr("已改用真太阳时：%1。“本时运势”按当地真太阳时起卦。").arg(place_text(*place));
 }
 
 }  // namespace qingwu::ui

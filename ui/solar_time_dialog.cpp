@@ -129,8 +129,8 @@ void SolarTimeDialog::retranslate() {
   for (int i = 0; i < places_->count(); ++i) {
     QListWidgetItem* item = places_->item(i);
     const Place* place = place_of(item);
-    const QString name = to_qstring(script_in_use() == Script::traditional ? place->traditional
-                                                                          : place->name);
+    const QString name =
+        to_qstring(script_in_use() == Script::traditional ? place->traditional : place->name);
     item->setText(QStringLiteral("%1（%2）").arg(name, longitude_text(place->longitude)));
   }
 }
