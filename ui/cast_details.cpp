@@ -133,13 +133,14 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
       // the window itself.
       const QString which =
           this_year_has_one ? Words::tr("%1版").arg(clock_year) : Words::tr("其他年份的版本");
-      QString text = Words::tr("本版适用于%1。").arg(edition_span(edition));
-      text +=
-          Words::tr("\n要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。").arg(which);
-      if (this_year_has_one)
-        text += Words::tr("\n要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。")
-                    .arg(clock_year);
-      return text;
+      QStringList lines{
+          Words::tr("本版适用于%1。").arg(edition_span(edition)),
+          Words::tr("要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。").arg(which)};
+      if (this_year_has_one) {
+        lines << Words::tr("要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。")
+                     .arg(clock_year);
+      }
+      return lines.join(u'\n');
     }
     case Outcome::reading:
       break;

@@ -48,8 +48,11 @@ class CastDetailsTest : public QObject {
 
   void namesCharactersOutsideTheTable() {
     const QString text = details(Horizon::year, person(u"張偉"), {2009, 6, 10, 14});
-    QCOMPARE(text.section(u'\n', 0, 1),
-             QStringLiteral("張0 偉0，共0画（繁体字、字母等不计笔画）\n农历己丑年"));
+    QCOMPARE(text.section(u'\n', 0, 2),
+             QStringLiteral("張0 偉0，共0画（繁体字、字母等不计笔画）\n"
+                            "名中有繁体字，改用繁體方计其笔画：右键单击横幅或本结果选“繁體”，"
+                            "或用“qingwu-guali --script traditional”启动本程序。\n"
+                            "农历己丑年"));
     QVERIFY(text.contains(QStringLiteral("上卦：0+27=27，27÷8余3，离")));
   }
 

@@ -92,8 +92,8 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
   QCommandLineParser parser;
   parser.setApplicationDescription(
       program_name() +
-      Words::tr("：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。\n"
-                "不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。"));
+      Words::tr("：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。") + u'\n' +
+      Words::tr("不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。"));
   const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                        Words::tr("显示本帮助。"));
   const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},

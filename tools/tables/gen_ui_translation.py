@@ -53,10 +53,12 @@ def gathered_messages():
 
 
 def traditional_texts(sources):
-    """Each source in 繁體; a text of several lines is converted line by line."""
-    lines = [line for source in sources for line in source.split("\n")]
-    converted = iter(to_traditional(lines))
-    return ["\n".join(next(converted) for _ in source.split("\n")) for source in sources]
+    """Each source in 繁體. Every text is one line (the program joins its lines itself), as
+    OpenCC and the fold-back check take them."""
+    for source in sources:
+        if "\n" in source:
+            sys.exit(f"a text of the windows holds a line break: {source!r}")
+    return to_traditional(sources)
 
 
 def main():

@@ -81,16 +81,12 @@
         <translation>本版適用於%1。</translation>
     </message>
     <message>
-        <source>
-要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。</source>
-        <translation>
-要改用%1，請右鍵單擊橫幅或本結果，或在本結果上按 Shift+F10。</translation>
+        <source>要改用%1，请右键单击横幅或本结果，或在本结果上按 Shift+F10。</source>
+        <translation>要改用%1，請右鍵單擊橫幅或本結果，或在本結果上按 Shift+F10。</translation>
     </message>
     <message>
-        <source>
-要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。</source>
-        <translation>
-要看%1年的運勢，請用“qingwu-guali --edition current”啟動本程序。</translation>
+        <source>要看%1年的运势，请用“qingwu-guali --edition current”启动本程序。</source>
+        <translation>要看%1年的運勢，請用“qingwu-guali --edition current”啟動本程序。</translation>
     </message>
     <message>
         <source>名中有繁体字，改用繁體方计其笔画：右键单击横幅或本结果选“繁體”，或用“qingwu-guali --script traditional”启动本程序。</source>
@@ -100,10 +96,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。
-不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。</source>
-        <translation>：以姓名筆畫與當前農曆日期起卦，顯示本年、本月、本日、本時運勢。
-不帶選項時運行 2009 版，日曆覆蓋 2009年1月26日至2009年12月31日。</translation>
+        <source>：以姓名笔画与当前农历日期起卦，显示本年、本月、本日、本时运势。</source>
+        <translation>：以姓名筆畫與當前農曆日期起卦，顯示本年、本月、本日、本時運勢。</translation>
+    </message>
+    <message>
+        <source>不带选项时运行 2009 版，日历覆盖 2009年1月26日至2009年12月31日。</source>
+        <translation>不帶選項時運行 2009 版，日曆覆蓋 2009年1月26日至2009年12月31日。</translation>
     </message>
     <message>
         <source>显示本帮助。</source>
