@@ -87,17 +87,27 @@ ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Momen
     return ch.units == 1 ? stroke_group(static_cast<char16_t>(ch.value)) : 0;
   };
   std::size_t i = 0;
-  while (i < name.size()) {
+  while (i < name.size() && details.characters.size() < kShownCharacters) {
     const CodePoint ch = code_point_at(name, i);
-    const int strokes = strokes_of(ch);
-    if (details.characters.size() < kShownCharacters)
-      details.characters.push_back({std::u16string(name.substr(i, ch.units)), strokes});
-    else
-      details.more_characters = true;
-    if (strokes == 0) details.some_uncounted = true;
-    if (!traditional && strokes == 0 && traditional_strokes(ch.value) > 0)
-      details.some_counted_in_traditional = true;
+    details.characters.push_back({std::u16string(name.substr(i, ch.units)), strokes_of(ch)});
     i += static_cast<std::size_t>(ch.units);
+  }
+  details.more_characters = i < name.size();
+  // Whether some character counts 0, or would count in traditional: a walk that stops at the first.
+  if (traditional) {
+    for (i = 0; i < name.size() && !details.some_uncounted;) {
+      const CodePoint ch = code_point_at(name, i);
+      details.some_uncounted = traditional_strokes(ch.value) == 0;
+      i += static_cast<std::size_t>(ch.units);
+    }
+  } else if (!counts_every_unit(name)) {
+    details.some_uncounted = true;
+    for (i = 0; i < name.size() && !details.some_counted_in_traditional;) {
+      const CodePoint ch = code_point_at(name, i);
+      details.some_counted_in_traditional =
+          strokes_of(ch) == 0 && traditional_strokes(ch.value) > 0;
+      i += static_cast<std::size_t>(ch.units);
+    }
   }
   return details;
 }

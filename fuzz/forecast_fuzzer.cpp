@@ -1,5 +1,6 @@
 // Fuzzes the four forecast commands: whatever is typed and whenever it is pressed, the answer is
-// a reading, an entry-check message or the coverage message, and its details agree with it.
+// a reading, an entry-check message or the coverage message of the script in use, and its details
+// agree with it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -21,15 +22,24 @@ namespace {
 // code unit in instrumented code at every level.
 using Answers = std::unordered_set<std::u16string_view>;
 
-Answers allowed_answers() {
-  Answers answers = {u"姓名不能为空，请完整填写！", u"出生年份不能为空，请完整填写！！",
-                     u"请正确填写出生年份！",       u"出生月份不能为空，请完整填写！",
-                     u"请正确填写出生月份！",       u"出生日期不能为空，请完整填写！",
-                     u"请正确填写出生日期！",       u"出生时刻不能为空，请完整填写！",
-                     u"请正确填写出生时刻！",       u"请选择性别!",
-                     qingwu::kCoverageMessage};
+// The answers of each script: simplified, then traditional.
+std::array<Answers, 2> allowed_answers() {
+  std::array<Answers, 2> answers = {
+      Answers{u"姓名不能为空，请完整填写！", u"出生年份不能为空，请完整填写！！",
+              u"请正确填写出生年份！", u"出生月份不能为空，请完整填写！", u"请正确填写出生月份！",
+              u"出生日期不能为空，请完整填写！", u"请正确填写出生日期！",
+              u"出生时刻不能为空，请完整填写！", u"请正确填写出生时刻！", u"请选择性别!",
+              qingwu::kCoverageMessage},
+      Answers{u"姓名不能為空，請完整填寫！", u"出生年份不能為空，請完整填寫！！",
+              u"請正確填寫出生年份！", u"出生月份不能為空，請完整填寫！", u"請正確填寫出生月份！",
+              u"出生日期不能為空，請完整填寫！", u"請正確填寫出生日期！",
+              u"出生時刻不能為空，請完整填寫！", u"請正確填寫出生時刻！", u"請選擇性別!",
+              qingwu::coverage_message(qingwu::Script::traditional)}};
   for (int code = 111; code <= 886; ++code)
-    if (!qingwu::yaoci(code).empty()) answers.insert(qingwu::yaoci(code));
+    if (!qingwu::yaoci(code).empty()) {
+      answers[0].insert(qingwu::yaoci(code));
+      answers[1].insert(qingwu::yaoci_traditional(code));
+    }
   return answers;
 }
 
@@ -96,8 +106,12 @@ void now_and_then_a_long_paste(const std::uint8_t* data, std::size_t size,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Answers answers = allowed_answers();
+  static const std::array<Answers, 2> allowed = allowed_answers();
   FuzzedDataProvider in(data, size);
+  const bool traditional = in.ConsumeBool();
+  const qingwu::Script script =
+      traditional ? qingwu::Script::traditional : qingwu::Script::simplified;
+  const Answers& answers = allowed[traditional ? 1 : 0];
   // Any edition, a year outside the table too (it takes the nearest), and a moment in or next to
   // the edition's year.
   const qingwu::Edition edition(in.ConsumeIntegralInRange<int>(1899, 2101));
@@ -117,13 +131,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   now_and_then_a_long_paste(data, size, entries);
   for (auto horizon : {qingwu::Horizon::year, qingwu::Horizon::month, qingwu::Horizon::day,
                        qingwu::Horizon::double_hour}) {
-    const std::u16string_view answer = qingwu::forecast(horizon, entries, now, edition);
+    const std::u16string_view answer = qingwu::forecast(horizon, entries, now, edition, script);
     if (!answers.contains(answer)) {
       std::fprintf(stderr, "an answer outside the allowed texts\n");
       std::abort();
     }
     // The details tell the same answer and keep no more of the name than they show.
-    const qingwu::ForecastDetails details = qingwu::explain(horizon, entries, now, edition);
+    const qingwu::ForecastDetails details = qingwu::explain(horizon, entries, now, edition, script);
     if (details.casting.text != answer || details.characters.size() > qingwu::kShownCharacters ||
         (details.casting.outcome == qingwu::Outcome::reading) !=
             (details.casting.changed != nullptr)) {

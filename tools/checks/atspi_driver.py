@@ -6,6 +6,7 @@ tools/checks/x_session.sh starts. Needs Debian's /usr/bin/python3, the interpret
 python3-pyatspi.
 """
 import ctypes
+import re
 import subprocess
 import time
 
@@ -30,6 +31,29 @@ GENDER_STOP, GENDER_CHOICE = "男", "男"
 THEN_TO = ["本月运势", "本日运势"]
 # 王小明 on 2009-06-10 14:05 (lunar fifth month, day 18), 本日运势: code 686, the top line of 比.
 EXPECTED = "想依附于人却找不到带头人，又落在最后，处境危险【凶】。"
+
+# The same in 繁體 (--script traditional), for 張小明, whose 張 only 繁體 counts: 11 + 3 + 8 = 22
+# strokes; on 2009-06-10 (lunar fifth month, day 18) 本日運勢 casts 22 + 5 + 10 = 37 over 8, 巽
+# (5); 37 + 18 = 55 over 8, 艮 (7), and over 6, line 1: key 571.
+ENTRIES_TRADITIONAL = [
+    ("姓名", "張小明"),
+    ("出生年份", "1990"),
+    ("本年運勢", ""),
+    ("出生月份", "6"),
+    ("出生日期", "15"),
+    ("出生時刻", "9"),
+]
+THEN_TO_TRADITIONAL = ["本月運勢", "本日運勢"]
+KEY_TRADITIONAL = 571
+
+
+def traditional_reading(key):
+    """A key's reading in 繁體, from the committed tables (run from the repository root)."""
+    with open("judgements/judgements.cpp", encoding="utf-8") as f:
+        keys = [int(k) for k in re.findall(r'\{(\d{3}), u"', f.read())]
+    with open("judgements/readings_traditional.h", encoding="utf-8") as f:
+        readings = re.findall(r'^    u"(.*)",$', f.read(), re.MULTILINE)
+    return readings[keys.index(key)]
 
 
 class Failure(Exception):
@@ -150,15 +174,15 @@ def give_keyboard(app):
     xdotool("windowfocus", "--sync", window)
 
 
-def fill_in(app, named):
+def fill_in(app, named, entries=ENTRIES, then_to=THEN_TO):
     """Gives the program's window the keyboard, types the entries and chooses the gender from the
-    keyboard, and moves on to 本日运势."""
+    keyboard, and moves on to 本日运势 (the last of `then_to`)."""
     give_keyboard(app)
     # The program holds the display open, so the server keeps the bindings (it resets its keyboard
     # only when its last client goes).
-    give_keys(sorted({c for _, typed in ENTRIES for c in typed if not c.isascii()}))
+    give_keys(sorted({c for _, typed in entries for c in typed if not c.isascii()}))
 
-    for i, (name, typed) in enumerate(ENTRIES):
+    for i, (name, typed) in enumerate(entries):
         if i:
             xdotool("key", "Tab")
         expect_focus(app, name)
@@ -174,6 +198,6 @@ def fill_in(app, named):
     xdotool("key", "space")
     wait_for(f"{GENDER_CHOICE} chosen", lambda: has(named[GENDER_CHOICE], pyatspi.STATE_CHECKED), 5)
     print(f"chose: {GENDER_CHOICE}")
-    for name in THEN_TO:
+    for name in then_to:
         xdotool("key", "Tab")
         expect_focus(app, name)

@@ -18,9 +18,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_driver import (APP_NAME, ENTRIES, EXPECTED, THEN_TO, Failure, controls, expect_focus,
-                          fill_in, find_app, give_keyboard, has, result_label, text_of, wait_for,
-                          xdotool)
+from atspi_driver import (APP_NAME, ENTRIES, ENTRIES_TRADITIONAL, EXPECTED, KEY_TRADITIONAL,
+                          THEN_TO, THEN_TO_TRADITIONAL, Failure, controls, expect_focus, fill_in,
+                          find_app, give_keyboard, has, result_label, text_of, traditional_reading,
+                          wait_for, xdotool)
 
 # The details read, right after the line of the cast hexagram, the moving line's classical statement,
 # the changed and nuclear hexagrams, and 体 and 用.
@@ -456,6 +457,63 @@ def hour_reading(path):
     print("the same reading as by the sun at 87.6° east")
 
 
+def menu_by_keyboard(app, key, what):
+    """Opens a context menu with `key` and goes Down to its first item, following the focus as
+    Orca does (Qt leaves its popup menus out of the application's windows on the bus); the items'
+    names and states."""
+    focus_to = []
+
+    def on_focus(event):
+        if event.detail1:
+            focus_to.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pid = app.get_process_id()
+    before = windows_of(pid)
+    xdotool("key", key)
+    wait_for(f"{what} to open on {key}", lambda: windows_of(pid) - before, 5)
+    xdotool("key", "Down")
+    deadline = time.monotonic() + 5
+    while not focus_to or focus_to[-1].getRole() not in MENU_ITEMS:
+        if time.monotonic() > deadline:
+            raise Failure(f"Down in {what} moved the focus to no item")
+        pump(0.1)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    return describe_items(focus_to[-1].parent)
+
+
+def traditional():
+    """Started with --script traditional: the name box's own menu in Qt's 繁體 words, and 張小明,
+    whose 張 counts only in 繁體, gets the reading of 22 strokes in 繁體."""
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls in 繁體",
+                     lambda: (found := controls(app)) and THEN_TO_TRADITIONAL[-1] in found and found,
+                     10)
+    label = wait_for("the result label", lambda: result_label(app), 10)
+    give_keyboard(app)
+    expect_focus(app, ENTRIES_TRADITIONAL[0][0])
+    items = menu_by_keyboard(app, "shift+F10", "the name box's menu")
+    print("the name box's menu, opened by Shift+F10: " + ", ".join(items))
+    for word in ("復原", "剪下", "複製", "貼上", "刪除"):
+        if not any(item.startswith(word) for item in items):
+            raise Failure(f"no item {word} in the name box's menu")
+    shoot("name-box-menu-traditional.png")
+    xdotool("key", "Escape")
+    expect_focus(app, ENTRIES_TRADITIONAL[0][0])
+
+    fill_in(app, named, ENTRIES_TRADITIONAL, THEN_TO_TRADITIONAL)
+    text, description = press_and_read(label)
+    print(f"繁體, 張小明, {THEN_TO_TRADITIONAL[-1]} on 2009-06-10 14:05: {text}")
+    print(f"its details: {description}")
+    shoot("reading-traditional.png")
+    want = traditional_reading(KEY_TRADITIONAL)
+    if text != want:
+        raise Failure(f"expected the reading of key {KEY_TRADITIONAL} in 繁體, {want!r}")
+    if "22" not in description or "張" not in description:
+        raise Failure("the details do not tell 張 and the 22 strokes")
+    print(f"the reading of key {KEY_TRADITIONAL} in 繁體, as the committed table has it")
+
+
 def starts_as_2009():
     """Started again with no option: the 2009 edition, whatever was chosen before."""
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
@@ -475,6 +533,8 @@ def main():
     steps.add_argument("--choose-this-year", metavar="FILE",
                        help="with no option: choose this year's edition from the result's menu "
                             "and require today's reading as FILE holds it")
+    steps.add_argument("--traditional", action="store_true",
+                       help="with --script traditional: Qt's words and 張小明's reading in 繁體")
     steps.add_argument("--starts-as-2009", action="store_true",
                        help="with no option: require the 2009 edition")
     steps.add_argument("--solar-out", metavar="FILE",
@@ -488,6 +548,8 @@ def main():
         today_out(args.today_out)
     elif args.choose_this_year:
         choose_this_year(args.choose_this_year)
+    elif args.traditional:
+        traditional()
     elif args.starts_as_2009:
         starts_as_2009()
     elif args.solar_out:

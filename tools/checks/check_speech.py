@@ -13,8 +13,9 @@ import time
 
 import pyatspi
 
-from atspi_driver import (APP_NAME, EXPECTED, THEN_TO, Failure, controls, expect_focus, fill_in,
-                          find_app, give_keyboard, result_label, wait_for, xdotool)
+from atspi_driver import (APP_NAME, ENTRIES_TRADITIONAL, EXPECTED, KEY_TRADITIONAL, THEN_TO,
+                          THEN_TO_TRADITIONAL, Failure, controls, expect_focus, fill_in, find_app,
+                          give_keyboard, result_label, traditional_reading, wait_for, xdotool)
 
 # The stroke sum of 王小明 (4 + 3 + 8), as the description of the result tells it.
 STROKES = "15画"
@@ -82,12 +83,34 @@ def words(text):
     return re.sub(r"\W", "", text)
 
 
+def speaks_traditional(orca, spoken_file):
+    """In 繁體: 本日運勢 for 張小明, and Orca speaks the reading of 22 strokes in 繁體."""
+    want = traditional_reading(KEY_TRADITIONAL)
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls in 繁體",
+                     lambda: (found := controls(app)) and THEN_TO_TRADITIONAL[-1] in found and found,
+                     10)
+    fill_in(app, named, ENTRIES_TRADITIONAL, THEN_TO_TRADITIONAL)
+    time.sleep(1)  # Orca has spoken of the focus on the button
+    mark = len(orca.utterances())
+    xdotool("key", "Return")
+    orca.wait_to_say("the reading in 繁體", mark, want, 10)
+    time.sleep(1)
+    orca.show(f"after Return on {THEN_TO_TRADITIONAL[-1]}", mark)
+    with open(spoken_file, encoding="utf-8", errors="replace") as spoken:
+        if not any(words(want) in words(line) for line in spoken):
+            raise Failure("speech-dispatcher's output module was never given the reading in 繁體")
+    print("speech check passed in 繁體")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--orca-debug", required=True, help="Orca's debug file")
     parser.add_argument("--spoken", required=True, help="the file speech-dispatcher speaks into")
     parser.add_argument("--orca-silent-status", type=int, default=75,
                         help="the exit status when Orca says nothing after its start")
+    parser.add_argument("--traditional", action="store_true",
+                        help="with the program in 繁體: only 張小明's reading, spoken in 繁體")
     args = parser.parse_args()
     sys.stdout.reconfigure(line_buffering=True)
     orca = Orca(args.orca_debug)
@@ -98,6 +121,9 @@ def main():
         print("check_speech: Orca said nothing within 30 s of its start", file=sys.stderr)
         sys.exit(args.orca_silent_status)
     orca.show("at its start", 0)
+    if args.traditional:
+        speaks_traditional(orca, args.spoken)
+        return
 
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
     named = wait_for("the main window's controls",

@@ -4,7 +4,8 @@
 # an AT-SPI bus of its own, at a fixed moment in 2009. check_speech.py types the entries with
 # the keyboard, presses 本日运势, moves on to the result and opens the instructions, then
 # changes the edition from the result's menu (to 2026 by the dialog of another year, and back to
-# 2009), and requires what Orca says (its debug file has every utterance). Run from the
+# 2009), and requires what Orca says (its debug file has every utterance); then, with the program
+# in 繁體, it presses 本日運勢 for 張小明 and requires the reading in 繁體. Run from the
 # repository root after a build in build/. Needs: orca speech-dispatcher procps bsdutils
 # at-spi2-core python3-pyatspi dbus-daemon xvfb xauth xdotool faketime (tools/setup.sh ci brings
 # them). With QINGWU_SPEECH_LOGS set to a folder, the logs, Orca's debug file and what
@@ -14,7 +15,7 @@ check=check_speech
 # shellcheck source=tools/checks/x_session.sh
 . "$(dirname "$0")/x_session.sh"
 # The whole check, cleanup and one more try included, ends within this bound whatever hangs.
-bound_to 300 "$@"
+bound_to 480 "$@"
 cd "$(dirname "$0")/../.."
 
 program=build/ui/qingwu-guali
@@ -108,23 +109,35 @@ CONF
 
   # The moment that gives 王小明's day reading its known line.
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    setsid faketime '2009-06-10 14:05:00' "$program" >"$tmp/program.log" 2>&1 &
+    setsid faketime '2009-06-10 14:05:00' "$program" "${program_args[@]}" >"$tmp/program.log" 2>&1 &
   program_pid=$!
 
   /usr/bin/python3 tools/checks/check_speech.py --orca-debug "$tmp/orca.debug" \
     --spoken "$tmp/spoken.txt" --orca-silent-status "$orca_silent" "$@"
 }
 
-status=0
-listen "$@" || status=$?
-if [ "$status" -eq "$orca_silent" ]; then
-  echo "check_speech: Orca said nothing after its start; trying once more (Orca's start failed," \
-    "not the program)"
-  for log in orca speechd; do [ -s "$tmp/$log.log" ] && tail -n 20 "$tmp/$log.log"; done
-  stop_all
-  rm -rf "$tmp"
-  tmp=""
-  status=0
+# A run, and one more when Orca's start failed.
+session() {
+  local status=0
   listen "$@" || status=$?
-fi
-exit "$status"
+  if [ "$status" -eq "$orca_silent" ]; then
+    echo "check_speech: Orca said nothing after its start; trying once more (Orca's start failed," \
+      "not the program)"
+    for log in orca speechd; do [ -s "$tmp/$log.log" ] && tail -n 20 "$tmp/$log.log"; done
+    stop_all
+    rm -rf "$tmp"
+    tmp=""
+    status=0
+    listen "$@" || status=$?
+  fi
+  return "$status"
+}
+
+program_args=()
+session "$@" || exit "$?"
+stop_all
+rm -rf "$tmp"
+tmp=""
+echo "== 繁體: 張小明's reading spoken"
+program_args=(--script traditional)
+session --traditional

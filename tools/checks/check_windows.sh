@@ -4,7 +4,8 @@
 # with pefile. Then, on Xvfb: every test built for Windows, the window tests on the Windows screen;
 # the message boxes read word for word; the program used as a person would: the entries filled
 # in, 本日运势 pressed and its reading copied from the result, which must be the Linux program's
-# answer at that moment; the instructions window; and both windows at 144 dpi (QINGWU_WINDOWS_DPI
+# answer at that moment, in 简体 and with --script traditional in 繁體; the instructions window;
+# a box's own menu in 繁體; and both windows at 144 dpi (QINGWU_WINDOWS_DPI
 # lists others). QINGWU_SCREENSHOTS=DIR keeps pictures of the screen. Every wait is bounded;
 # everything started here is stopped.
 set -euo pipefail
@@ -246,6 +247,46 @@ elif [ "$(reading_day)" = "$day" ]; then
 else
   echo "the day turned since the first press: the reading after the choice is not compared"
 fi
+
+echo "== --script traditional: the reading in 繁體, word for word the Linux program's; Qt's own words in a box's menu"
+# The windows' titles in 繁體, as the zh_TW translation has them.
+title_traditional=青梧卦曆
+instructions_traditional=《青梧卦曆》使用說明
+timeout 20 "$wineserver" -k
+day=$(reading_day)
+"$wine" "$exe" --edition current --script traditional >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(find_window "$title_traditional") ||
+  fail "no window titled $title_traditional within 60 s: $(cat "$work/program.log")"
+read -r x y < <(place_of "$window")
+traditional_answer=$(press_and_copy "$window")
+[ -n "$traditional_answer" ] || fail "Ctrl+C on the result in 繁體 put nothing on the clipboard"
+snapshot traditional-answer
+QT_QPA_PLATFORM=xcb "$linux_program" --edition current --script traditional >"$work/linux.log" 2>&1 &
+linux_pid=$!
+pids+=("$linux_pid")
+linux_window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$linux_pid" | head -n 1) ||
+  fail "the Linux program showed no window: $(cat "$work/linux.log")"
+linux_traditional=$(press_and_copy "$linux_window")
+kill "$linux_pid"
+if [ "$(reading_day)" = "$day" ]; then
+  [ "$traditional_answer" = "$linux_traditional" ] ||
+    fail "in 繁體 the Windows program answered \"$traditional_answer\", the Linux program \"$linux_traditional\""
+  [ "$traditional_answer" != "$linux_answer" ] || fail "in 繁體 本日運勢 answered in 简体: \"$traditional_answer\""
+  echo "本日運勢 in 繁體: \"$traditional_answer\", word for word the Linux program's"
+else
+  echo "the day turned since the first press: the reading in 繁體 is not compared"
+fi
+timeout 15 xdotool windowfocus --sync "$window"
+timeout 15 xdotool mousemove --sync $((x + 120)) $((y + 83)) click 3
+sleep 1
+snapshot traditional-name-box-menu
+key Escape
+click $((x + instructions_button[0])) $((y + instructions_button[1]))
+second=$(find_window "$instructions_traditional") ||
+  fail "使用說明 opened no window titled $instructions_traditional"
+echo "使用說明 in 繁體: \"$(xdotool getwindowname "$second")\""
+snapshot traditional-instructions
 
 # A length of $1 pixels at 96 dpi, at $2 dpi, rounded as Qt rounds a window's size.
 scaled() { echo $((($1 * $2 + 48) / 96)); }
