@@ -68,7 +68,8 @@ class MainWindow : public QWidget {
   void changeEvent(QEvent* event) override;
   // The banner's context menu holds the edition choices.
   void contextMenuEvent(QContextMenuEvent* event) override;
-  // Return and keypad Enter press the focused button, as Space does.
+  // Return and keypad Enter press the focused button, as Space does; Shift+F10 opens a box's
+  // menu.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -730,6 +730,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(shown, words);
   }
 
+  // Shift+F10 opens a box's own menu from the keyboard, on X11 as on Windows.
+  void shiftF10OpensTheNameBoxsMenu() {
+    window_->set_script(Script::traditional);
+    auto* box = control<QLineEdit>("Text2");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu->actions().first()->text().section(u'\t', 0, 0), QStringLiteral("復原(&U)"));
+    menu->close();
+  }
+
   // The faces of 繁體 come first in 繁體, those of 简体 after them for what they lack.
   void theFacesFollowTheScript() {
     QCOMPARE(control<QLabel>("Label1")->font().families(), QStringList{"宋体"});
