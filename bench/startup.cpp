@@ -59,7 +59,7 @@ std::unique_ptr<QWidget> make_window() {
   for (const ui::ControlRow& row : ui::kMainWindowLayout) {
     if (row.kind != ui::Kind::picture) continue;
     auto* image = new QLabel(window.get());
-    const QString name = QString::fromUtf16(row.caption.data(), qsizetype(row.caption.size()));
+    const QString name = QString::fromUtf8(row.caption);
     image->setPixmap(plain_picture(name, ratio));
     image->setGeometry(ui::pixels(row.left), ui::pixels(row.top), ui::pixels(row.width),
                        ui::pixels(row.height));

@@ -20,8 +20,8 @@ from gi.repository import GLib
 
 from atspi_driver import (APP_NAME, ENTRIES, ENTRIES_TRADITIONAL, EXPECTED, KEY_TRADITIONAL,
                           THEN_TO, THEN_TO_TRADITIONAL, Failure, controls, expect_focus, fill_in,
-                          find_app, give_keyboard, has, result_label, text_of, traditional_reading,
-                          wait_for, xdotool)
+                          find_app, focused, give_keyboard, has, result_label, text_of,
+                          traditional_reading, wait_for, xdotool)
 
 # The details read, right after the line of the cast hexagram, the moving line's classical statement,
 # the changed and nuclear hexagrams, and 体 and 用.
@@ -483,24 +483,13 @@ def menu_by_keyboard(app, key, what):
 
 
 def traditional():
-    """Started with --script traditional: the name box's own menu in Qt's 繁體 words, and 張小明,
-    whose 張 counts only in 繁體, gets the reading of 22 strokes in 繁體."""
+    """Started with --script traditional: 張小明, whose 張 counts only in 繁體, gets the reading of
+    22 strokes in 繁體, and the name box's own menu has Qt's 繁體 words."""
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
     named = wait_for("the main window's controls in 繁體",
                      lambda: (found := controls(app)) and THEN_TO_TRADITIONAL[-1] in found and found,
                      10)
     label = wait_for("the result label", lambda: result_label(app), 10)
-    give_keyboard(app)
-    expect_focus(app, ENTRIES_TRADITIONAL[0][0])
-    items = menu_by_keyboard(app, "shift+F10", "the name box's menu")
-    print("the name box's menu, opened by Shift+F10: " + ", ".join(items))
-    for word in ("復原", "剪下", "複製", "貼上", "刪除"):
-        if not any(item.startswith(word) for item in items):
-            raise Failure(f"no item {word} in the name box's menu")
-    shoot("name-box-menu-traditional.png")
-    xdotool("key", "Escape")
-    expect_focus(app, ENTRIES_TRADITIONAL[0][0])
-
     fill_in(app, named, ENTRIES_TRADITIONAL, THEN_TO_TRADITIONAL)
     text, description = press_and_read(label)
     print(f"繁體, 張小明, {THEN_TO_TRADITIONAL[-1]} on 2009-06-10 14:05: {text}")
@@ -512,6 +501,24 @@ def traditional():
     if "22" not in description or "張" not in description:
         raise Failure("the details do not tell 張 and the 22 strokes")
     print(f"the reading of key {KEY_TRADITIONAL} in 繁體, as the committed table has it")
+
+    # On round to the name box, whose text Tab selects, so that its menu has items to go to.
+    name = ENTRIES_TRADITIONAL[0][0]
+    for _ in range(8):
+        if focused(app) == name:
+            break
+        xdotool("key", "Tab")
+        time.sleep(0.2)
+    expect_focus(app, name)
+    items = menu_by_keyboard(app, "shift+F10", "the name box's menu")
+    print("the name box's menu, opened by Shift+F10: " + ", ".join(items))
+    for word in ("復原", "剪下", "複製", "貼上", "刪除", "全部選擇"):
+        if not any(item.startswith(word) for item in items):
+            raise Failure(f"no item {word} in the name box's menu")
+    shoot("name-box-menu-traditional.png")
+    xdotool("key", "Escape")
+    expect_focus(app, name)
+    print("the name box's menu in Qt's 繁體 words; Escape closed it")
 
 
 def starts_as_2009():

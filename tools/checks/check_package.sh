@@ -30,6 +30,17 @@ grep -qx "Name\\[zh_CN\\]=$name" "$work/usr/share/applications/cn.qingwu.guali.d
   { echo "the desktop entry's Chinese name is not $name"; exit 1; }
 grep -q "<name xml:lang=\"zh-CN\">$name</name>" "$work/usr/share/metainfo/cn.qingwu.guali.metainfo.xml" ||
   { echo "the metainfo's Chinese name is not $name"; exit 1; }
+# Their 繁體 name is the window's title in 繁體, as the zh_TW translation has it.
+traditional=$(python3 - "$name" <<'PY'
+import sys, xml.etree.ElementTree as ET
+messages = ET.parse("ui/translations/qingwu-guali_zh_TW.ts").getroot().iter("message")
+print(next(m.findtext("translation") for m in messages if m.findtext("source") == sys.argv[1]))
+PY
+)
+grep -qx "Name\\[zh_TW\\]=$traditional" "$work/usr/share/applications/cn.qingwu.guali.desktop" ||
+  { echo "the desktop entry's 繁體 name is not $traditional"; exit 1; }
+grep -q "<name xml:lang=\"zh-TW\">$traditional</name>" "$work/usr/share/metainfo/cn.qingwu.guali.metainfo.xml" ||
+  { echo "the metainfo's 繁體 name is not $traditional"; exit 1; }
 # Nor does any file written from a template keep a placeholder CMake should have filled in.
 for f in share/applications/cn.qingwu.guali.desktop share/metainfo/cn.qingwu.guali.metainfo.xml \
          share/doc/qingwu-guali/copyright share/doc/qingwu-guali/changelog.gz share/man/man1/qingwu-guali.1.gz; do
