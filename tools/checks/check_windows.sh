@@ -108,7 +108,8 @@ snapshot() {
 key() { timeout 15 xdotool key --delay 50 "$@"; }
 
 echo "== the command line: without a console, a message box with the Linux program's words"
-usage_of_program() { sed '1s/^Usage: .* \[options\]$/Usage: PROGRAM [options]/'; }
+# The help's first line names the program file, in Qt's words of the script in use.
+usage_of_program() { sed -E '1s/^(Usage: |用法：).* \[(options|选项|選項)\]$/\1PROGRAM [\2]/'; }
 # wine hands a program started from a shell no console and no standard handles of its own, as
 # Windows does for a double-click or a shortcut.
 for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2"; do

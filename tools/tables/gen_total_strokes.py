@@ -12,11 +12,10 @@ Shape: one byte per code point. Runs of counted code points a short gap apart ar
 block (the gap counts 0), which leaves five blocks; a lookup checks each block once. A block is
 one string literal whose characters are the counts plus BIAS, so every count is printable.
 """
-import bz2
 import sys
 
-UNIHAN = "/usr/share/unicode/Unihan_IRGSources.txt.bz2"
-UNIHAN_VERSION = "15.0.0"
+import gen_stroke_table
+from gen_stroke_table import UNIHAN, UNIHAN_VERSION
 
 BIAS = 35  # 0 strokes is '#'; the printable characters end at '~' (126)
 MAX_COUNT = 126 - BIAS
@@ -38,17 +37,8 @@ BLOCK_NAMES = {
 
 
 def total_strokes():
-    counts = {}
-    with bz2.open(UNIHAN, "rt", encoding="utf-8") as f:
-        header = f.read(400)
-        if f"Unicode version: {UNIHAN_VERSION}" not in header:
-            sys.exit(f"{UNIHAN} is not Unihan {UNIHAN_VERSION}")
-        f.seek(0)
-        for line in f:
-            if line.startswith("U+"):
-                cp, field, value = line.rstrip("\n").split("\t")
-                if field == "kTotalStrokes":
-                    counts[int(cp[2:], 16)] = int(value.split()[0])
+    """Unihan's kTotalStrokes by code point, read as the stroke table's generator reads it."""
+    counts = {ord(ch): n for ch, n in gen_stroke_table.total_strokes().items()}
     if not counts:
         sys.exit(f"{UNIHAN} gives no kTotalStrokes")
     return counts
