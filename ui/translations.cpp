@@ -17,15 +17,15 @@ struct Translators {
   QTranslator qt_simplified;   // Qt's words in 简体
   QTranslator qt_traditional;  // Qt's words in 繁體
   Script in_use = Script::simplified;
-
-  Translators() {
-    // The build embeds all three; a failure to load is a broken build, not a run-time condition.
-    const bool loaded = program.load(QStringLiteral(":/i18n/qingwu-guali_zh_TW.qm")) &&
-                        qt_simplified.load(QStringLiteral(":/i18n/qtbase_zh_CN.qm")) &&
-                        qt_traditional.load(QStringLiteral(":/i18n/qtbase_zh_TW.qm"));
-    if (!loaded) qFatal("the translations are missing from the program's resources");
-  }
 };
+
+// Installs a translator, loaded from the resources the first time it is needed, so that a start in
+// 简体 reads only Qt's zh_CN words. The build embeds them all: a failure to load is a broken build.
+void install(QTranslator& translator, const char* resource) {
+  if (translator.isEmpty() && !translator.load(QString::fromLatin1(resource)))
+    qFatal("%s is missing from the program's resources", resource);
+  QCoreApplication::installTranslator(&translator);
+}
 
 Translators& translators() {
   static Translators instance;
@@ -60,10 +60,10 @@ void use_script(Script script) {
   for (QTranslator* translator : {&t.program, &t.qt_simplified, &t.qt_traditional})
     QCoreApplication::removeTranslator(translator);
   if (script == Script::traditional) {
-    QCoreApplication::installTranslator(&t.qt_traditional);
-    QCoreApplication::installTranslator(&t.program);
+    install(t.qt_traditional, ":/i18n/qtbase_zh_TW.qm");
+    install(t.program, ":/i18n/qingwu-guali_zh_TW.qm");
   } else {
-    QCoreApplication::installTranslator(&t.qt_simplified);
+    install(t.qt_simplified, ":/i18n/qtbase_zh_CN.qm");
   }
   t.in_use = script;
 }
