@@ -74,13 +74,8 @@ timeout 1800 tools/windows.sh tests >"$work/tests-build.log" 2>&1 ||
 wine_x11="HKCU\Software\Wine\X11 Driver"
 timeout 60 "$wine" reg add "$wine_x11" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
   fail "could not tell wine that no window manager runs"
-# One at a time: the window tests share one X server and one wineserver. That wineserver stays up
-# between the tests: left to itself it ends a few seconds after the last program, and a test that
-# starts just then loses its connection ("recvmsg: Connection reset by peer").
-timeout 60 "$wineserver" -w
-timeout 20 "$wineserver" -p
+# One at a time: the window tests share one X server and one wineserver.
 timeout 1800 ctest --test-dir build-windows-tests --no-tests=error --output-on-failure --timeout 300
-timeout 20 "$wineserver" -k
 timeout 60 "$wine" reg delete "$wine_x11" /v Managed /f >/dev/null 2>&1 || fail "could not set wine back"
 
 # What the same program answers on Linux is the measure of the Windows one.
