@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that building, running and testing need, and only
 # those that are missing, so that a second run is quick.
-# Usage: tools/setup.sh [run|test|package|screenshot|ci|windows]
+# Usage: tools/setup.sh [run|test|package|screenshot|ci|windows|web]
 set -euo pipefail
 
 what=${1:-test}
@@ -12,6 +12,9 @@ packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev fonts-arphic-ukai fonts-
 # wine to run what they make.
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev ninja-build dpkg-dev
          xz-utils googletest wine64 python3-pefile xvfb xauth xdotool xclip imagemagick)
+# The web page: emscripten compiles the engine (its JavaScript tools need node-acorn), chromium runs
+# the page in the web check, opencc writes the page's 繁體 words.
+web=(emscripten node-acorn chromium python3 opencc)
 case "$what" in
   run) ;;
   test) packages+=(libgtest-dev python3 unicode-data opencc) ;;
@@ -21,13 +24,15 @@ case "$what" in
                  libclang-rt-14-dev libbenchmark-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
                  dpkg-dev file lintian xvfb xdotool faketime hicolor-icon-theme
                  at-spi2-core python3-pyatspi dbus-daemon xauth orca speech-dispatcher procps
-                 "${windows[@]}")
-      # tools/tables/gen_places.py takes its data from the npm registry. Node.js may have come
+                 "${windows[@]}" "${web[@]}")
+      # tools/tables/gen_places.py and the web check take their tools from the npm registry. Node.js may have come
       # from elsewhere with an npm of its own (as on the CI machines, where npm is no Debian
       # package); that npm serves, else Debian's.
       command -v npm >/dev/null || packages+=(npm) ;;
   windows) packages+=("${windows[@]}") ;;
-  *) echo "usage: tools/setup.sh [run|test|package|screenshot|ci|windows]" >&2; exit 2 ;;
+  web) packages+=("${web[@]}")
+       command -v npm >/dev/null || packages+=(npm) ;;
+  *) echo "usage: tools/setup.sh [run|test|package|screenshot|ci|windows|web]" >&2; exit 2 ;;
 esac
 
 missing=()

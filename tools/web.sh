@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the web page into build-web/site/, a folder that any static web server can serve: the
+# engine compiled to WebAssembly by Debian's emscripten (in build-web/wasm/), the page's files from
+# web/, the pictures from ui/assets/, the service worker's list of the site's files, and the
+# source of this checkout as qingwu-guali-source.tar.gz, which the page's licence line links to.
+# With `serve`, it then serves the site on 127.0.0.1 (PORT, default 8009) until Ctrl+C.
+#   tools/web.sh              build
+#   tools/web.sh serve [PORT] build and serve
+set -euo pipefail
+cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "" | serve) ;;
+  *) echo "usage: tools/web.sh [serve [PORT]]" >&2; exit 2 ;;
+esac
+tools/setup.sh web
+
+# Debian's emscripten runs its JavaScript tools with the node on PATH; a node that is not Debian's
+# finds Debian's acorn only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DQINGWU_BUILD_UI=OFF \
+  -DQINGWU_BUILD_TESTS=OFF -DQINGWU_BUILD_WEB=ON >/dev/null
+cmake --build build-web/wasm -j"$(nproc)" >/dev/null
+
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site/generated" "$site/pictures"
+cp web/index.html web/style.css web/*.js web/*.webmanifest "$site/"
+cp web/generated/texts.js web/generated/layout.css "$site/generated/"
+cp build-web/wasm/web/qingwu.wasm "$site/"
+# The desktop program's pictures: the banners (their text drawn from fonts, so rendered at 1× and
+# 2×), the other drawings as their SVG sources, which have no text and are sharp at any size.
+cp ui/assets/banner*.jpg ui/assets/icon@2x.png "$site/pictures/"
+cp ui/assets/src/carp_right.svg ui/assets/src/frame.svg ui/assets/src/instructions_band.svg \
+  ui/assets/src/icon.svg "$site/pictures/"
+cp ui/assets/icons/256.png "$site/pictures/icon-256.png"
+cp ui/assets/icons/128.png "$site/pictures/icon-128.png"
+
+# The service worker keeps every file of the site but itself and the source; its version is a
+# digest of them, so that a new build replaces what a phone kept.
+files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
+version=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
+list=$(printf '%s\n' "./" $files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
+sed -e "s|@VERSION@|$version|" -e "s|/\* @FILES@ \*/|$list|" web/sw.js >"$site/sw.js"
+
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git archive --format=tar.gz --prefix=qingwu-guali/ -o "$site/qingwu-guali-source.tar.gz" HEAD
+else
+  tar --exclude='./build*' -czf "$site/qingwu-guali-source.tar.gz" --transform 's|^\.|qingwu-guali|' .
+fi
+echo "tools/web.sh: built $site ($(du -sk --exclude=qingwu-guali-source.tar.gz "$site" | cut -f1) KB)"
+
+if [ "${1:-}" = serve ]; then
+  echo "tools/web.sh: serving $site on 127.0.0.1 (Ctrl+C stops)"
+  exec python3 tools/checks/web_server.py "$site" "${2:-8009}"
+fi

@@ -1,0 +1,543 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as the main window: a forecast press reads the boxes and the clock once, asks the engine
+// and shows its answer; the menu changes the edition, the script and the clock's place for as long
+// as the page is open. Nothing is kept: no cookie, no storage. What anyone typed or put in the
+// address only ever reaches the page as text (textContent), never as markup.
+import * as engine from './engine.js';
+import {
+  castDetails, editionChosen, longitudeText, placeText, solarTimeChosen, solarTimeLine,
+} from './details.js';
+import { ACCESSIBLE_NAMES, CONTROLS, PROGRAM_VERSION } from './generated/texts.js';
+import { notes, title as notesTitle } from './notes.js';
+import {
+  defaultScript, fill, script, scriptNumber, setScript, SIMPLIFIED, TRADITIONAL, tr,
+} from './words.js';
+
+const $ = (id) => document.getElementById(id);
+const YEAR_FIRST = 1901;
+const YEAR_LAST = 2099;
+const FIRST_EDITION = 2009;
+const FORECASTS = [['Command1', engine.YEAR], ['Command2', engine.MONTH], ['Command3', engine.DAY],
+  ['Command4', engine.DOUBLE_HOUR]];
+
+const state = {
+  edition: FIRST_EDITION,
+  place: null, // {name (a listed place's simplified name, or ''), longitude}
+  detailsOpen: false,
+  answered: false,
+};
+
+function programName() {
+  return tr('青梧卦历');
+}
+
+// --- the clock ----------------------------------------------------------------------------------
+
+// What a forecast reads of the clock: without a place the clock's own date and hour, read as
+// Beijing time; with one the local true solar date and hour at its longitude.
+function momentAt(date, place) {
+  if (!place) {
+    return { year: date.getFullYear(), month: date.getMonth() + 1, day: date.getDate(),
+      hour: date.getHours() };
+  }
+  const { year, month, day, hour } =
+    engine.trueSolarTime(Math.floor(date.getTime() / 1000), place.longitude).solar;
+  return { year, month, day, hour };
+}
+
+// The edition of this year, the nearest one outside 1901–2099.
+function thisYearsEdition() {
+  const year = momentAt(new Date(), state.place).year;
+  return Math.min(Math.max(year, YEAR_FIRST), YEAR_LAST);
+}
+
+// --- the address's parameters -------------------------------------------------------------------
+
+// ?script=, ?place=, ?longitude= and ?edition= take the values of the command line's options and
+// are refused as they are, with the command line's messages naming the parameter. A refused one
+// is told on the page, which then goes on without it. The last of a repeated parameter counts.
+function parameter(parameters, name) {
+  const all = parameters.getAll(name);
+  return all.length ? all[all.length - 1] : null;
+}
+
+// The script first, so that the messages come in it; else the browser's first language decides.
+function readScript(parameters, languages) {
+  const value = parameter(parameters, 'script');
+  const named = value === SIMPLIFIED || value === TRADITIONAL;
+  setScript(named ? value : defaultScript(languages));
+  if (value === null || named) return [];
+  return [fill(tr('无效的文字“%1”：?script= 取 simplified（简体）或 traditional（繁體）。'), value)];
+}
+
+// The edition named, or null for this year's (current, or none given).
+function readEdition(parameters, messages) {
+  const value = parameter(parameters, 'edition');
+  if (value === null || value === 'current') return null;
+  const year = Number(value);
+  if (/^[0-9]{4}$/.test(value) && year >= YEAR_FIRST && year <= YEAR_LAST) return year;
+  messages.push(fill(tr('无效的版本“%1”：?edition= 取 %2 至 %3 之间的年份，或 current。'), value,
+    YEAR_FIRST, YEAR_LAST));
+  return null;
+}
+
+// The place or the longitude, which the engine reads.
+function readPlace(parameters) {
+  const placeValue = parameter(parameters, 'place');
+  const longitudeValue = parameter(parameters, 'longitude');
+  if (placeValue !== null && longitudeValue !== null) return [tr('?place= 与 ?longitude= 只能取其一。')];
+  if (placeValue !== null) {
+    const place = engine.findPlace(placeValue);
+    if (place) {
+      state.place = { name: place.name, longitude: place.longitude };
+      return [];
+    }
+    return [fill(tr('未知的地点“%1”：?place= 取内置城市的中文名、英文名或拼音；其他地方请用 ?longitude= 给出经度。'), placeValue)];
+  }
+  if (longitudeValue !== null) {
+    const longitude = engine.readLongitude(longitudeValue);
+    if (longitude !== null) {
+      state.place = { name: '', longitude };
+      return [];
+    }
+    return [fill(tr('无效的经度“%1”：?longitude= 取 -180 至 180 之间的度数，东经为正，如 87.6、-74.0、87°37′、西经74。'), longitudeValue)];
+  }
+  return [];
+}
+
+function showNotice(messages) {
+  const notice = $('notice');
+  notice.replaceChildren(...messages.map((message) => {
+    const p = document.createElement('p');
+    p.textContent = message;
+    return p;
+  }));
+}
+
+// --- words and pictures -------------------------------------------------------------------------
+
+function showBanner() {
+  const traditional = script() === TRADITIONAL;
+  const name = `banner${traditional ? '_traditional' : ''}${state.edition === FIRST_EDITION ? '' : '_plain'}`;
+  const banner = $('banner');
+  banner.srcset = `pictures/${name}.jpg 211w, pictures/${name}@2x.jpg 422w`;
+  banner.src = `pictures/${name}.jpg`;
+  // Another edition's year is written where the 2009 edition's is drawn.
+  $('banner-year').textContent = state.edition === FIRST_EDITION ? '' : `${state.edition}版`;
+  banner.alt = fill(tr('%1 %2版'), programName(), state.edition);
+}
+
+function retranslate() {
+  const traditional = script() === TRADITIONAL;
+  document.documentElement.lang = traditional ? 'zh-TW' : 'zh-CN';
+  document.title = programName();
+  $('manifest').href = traditional ? 'manifest-traditional.webmanifest' : 'manifest.webmanifest';
+  for (const control of CONTROLS) {
+    if (!control.caption) continue;
+    const element = $(control.name);
+    const target = control.kind === 'option' ? element.querySelector('span') : element;
+    target.textContent = tr(control.caption);
+  }
+  for (const [name, accessible] of Object.entries(ACCESSIBLE_NAMES))
+    $(name).setAttribute('aria-label', tr(accessible));
+  showBanner();
+  $('menu-button').textContent = tr('选项');
+  $('menu-title').textContent = tr('选项');
+  $('editions-legend').textContent = tr('版本');
+  $('other-year-label').textContent = fill(tr('年份（%1–%2）：'), YEAR_FIRST, YEAR_LAST);
+  $('other-year-ok').textContent = tr('确定');
+  $('scripts-legend').textContent = tr('文字');
+  $('solar-legend').textContent = tr('真太阳时');
+  $('beijing-label').textContent = tr('按本机时钟的北京时间');
+  $('sun-label').textContent = tr('按当地真太阳时');
+  $('filter-label').textContent = tr('查找城市：');
+  $('filter').placeholder = tr('中文名、英文名或拼音');
+  $('places-label').textContent = tr('城市：');
+  $('longitude-label').textContent = tr('经度（东经为正）：');
+  $('longitude').placeholder = tr('如 87.6、-74、87°37′、西经74');
+  $('locate').textContent = tr('用本机位置');
+  $('solar-ok').textContent = tr('确定');
+  $('menu-close').textContent = tr('关闭');
+  $('instructions-close').textContent = tr('关闭');
+  const credit = $('credit');
+  credit.textContent = tr('城市及其经纬度来自 GeoNames（CC BY 4.0）：');
+  credit.append(link('https://www.geonames.org/', 'geonames.org'));
+  const licence = $('licence');
+  licence.textContent = fill(tr('%1 %2 是自由软件，按 GNU 通用公共许可证第3版或更高版本（GPL-3.0-or-later）发布，不提供任何担保。'), programName(), PROGRAM_VERSION);
+  licence.append(' ', link('qingwu-guali-source.tar.gz', tr('源代码')));
+  showNotes();
+  if (engineReady) listPlaces();
+}
+
+function link(href, text) {
+  const a = document.createElement('a');
+  a.href = href;
+  a.textContent = text;
+  return a;
+}
+
+// --- the result and how it was cast -------------------------------------------------------------
+
+// The lines come closer together when a reading needs more of them than the box holds at the
+// font's own spacing, as in the desktop program's result label.
+function fitResult() {
+  const result = $('result');
+  result.style.lineHeight = '';
+  const natural = parseFloat(getComputedStyle(result).lineHeight);
+  const room = $('Label10').clientHeight;
+  if (result.scrollHeight > room && natural > 0) {
+    const lines = Math.round(result.scrollHeight / natural);
+    result.style.lineHeight = `${room / lines}px`;
+  }
+}
+
+function showAnswer(text, lines) {
+  const result = $('result');
+  // A grade tag such as 【半吉】 stays whole on one line.
+  result.replaceChildren(...text.split(/(【[^】]*】)/).filter(Boolean).map((part) => {
+    if (!part.startsWith('【')) return document.createTextNode(part);
+    const tag = document.createElement('span');
+    tag.className = 'tag';
+    tag.textContent = part;
+    return tag;
+  }));
+  state.answered = true;
+  const details = $('details');
+  details.textContent = lines.join('\n');
+  if (lines.length) {
+    result.setAttribute('role', 'button');
+    result.tabIndex = 0;
+    result.setAttribute('aria-expanded', String(state.detailsOpen));
+    details.hidden = !state.detailsOpen;
+  } else {
+    result.removeAttribute('role');
+    result.removeAttribute('tabindex');
+    result.removeAttribute('aria-expanded');
+    details.hidden = true;
+  }
+  fitResult();
+}
+
+// The answer no longer holds (another edition, script or place): the result is emptied.
+function clearAnswer() {
+  showAnswer('', []);
+  state.answered = false;
+}
+
+function toggleDetails() {
+  if (!$('result').hasAttribute('role')) return;
+  state.detailsOpen = !state.detailsOpen;
+  $('result').setAttribute('aria-expanded', String(state.detailsOpen));
+  $('details').hidden = !state.detailsOpen;
+  if (state.detailsOpen) $('details').scrollIntoView({ block: 'nearest' });
+}
+
+function readEntries() {
+  const checked = document.querySelector('input[name="gender"]:checked');
+  return {
+    name: $('Text2').value,
+    year: $('Text4').value,
+    month: $('Text5').value,
+    day: $('Text6').value,
+    hour: $('Text7').value,
+    gender: checked ? Number(checked.value) : 0,
+  };
+}
+
+async function showForecast(horizon) {
+  await ready;
+  const now = new Date();
+  const moment = momentAt(now, state.place);
+  const details = engine.explain(horizon, readEntries(), moment, state.edition, scriptNumber());
+  const lines = castDetails(details, horizon, state.edition, moment.year);
+  // Where the hour came from, when it is the sun's.
+  if (state.place && lines.length)
+    lines.push(solarTimeLine(Math.floor(now.getTime() / 1000), state.place));
+  showAnswer(details.text, lines);
+}
+
+// Tells a screen reader of a choice made, the focus left where it is.
+function announce(text) {
+  const announcer = $('announcer');
+  announcer.replaceChildren(document.createTextNode(text));
+}
+
+// --- the instructions ---------------------------------------------------------------------------
+
+function showNotes() {
+  $('instructions-title').textContent = notesTitle();
+  if (!engineReady) return;
+  $('notes').replaceChildren(...notes(state.edition, state.place).map((note) => {
+    const p = document.createElement('p');
+    p.textContent = note;
+    return p;
+  }));
+}
+
+function openInstructions() {
+  const section = $('instructions');
+  section.hidden = false;
+  $('Command5').setAttribute('aria-expanded', 'true');
+  $('instructions-title').focus();
+  section.scrollIntoView({ block: 'start' });
+}
+
+function closeInstructions() {
+  $('instructions').hidden = true;
+  $('Command5').setAttribute('aria-expanded', 'false');
+  $('Command5').focus();
+}
+
+// --- the menu -----------------------------------------------------------------------------------
+
+function setEdition(year) {
+  if (year === state.edition) return;
+  state.edition = year;
+  showBanner();
+  clearAnswer();
+  showNotes();
+  announce(editionChosen(year));
+}
+
+function setScriptInUse(chosen) {
+  if (chosen === script()) return;
+  setScript(chosen);
+  retranslate();
+  clearAnswer();
+  listEditions();
+  announce(fill(tr('已改用%1。'), chosen === TRADITIONAL ? '繁體' : '简体'));
+}
+
+function setPlace(place) {
+  const same = place === state.place ||
+    (place && state.place && place.name === state.place.name && place.longitude === state.place.longitude);
+  if (same) return;
+  state.place = place;
+  clearAnswer();
+  showNotes();
+  announce(solarTimeChosen(place));
+}
+
+function radio(name, value, text, checked) {
+  const label = document.createElement('label');
+  const input = document.createElement('input');
+  input.type = 'radio';
+  input.name = name;
+  input.value = value;
+  input.checked = checked;
+  const caption = document.createElement('span');
+  caption.textContent = text;
+  label.append(input, caption);
+  return label;
+}
+
+// This year's edition, the 2009 edition, the one in use when it is another, and any other year.
+function listEditions() {
+  const thisYear = thisYearsEdition();
+  const years = [];
+  if (thisYear !== FIRST_EDITION) years.push(thisYear);
+  years.push(FIRST_EDITION);
+  if (state.edition !== thisYear && state.edition !== FIRST_EDITION) years.push(state.edition);
+  const choices = years.map((year) =>
+    radio('edition', String(year), fill(tr('%1版'), year), year === state.edition));
+  choices.push(radio('edition', 'other', tr('其他年份…'), false));
+  $('edition-choices').replaceChildren(...choices);
+  $('other-year-row').hidden = true;
+  $('other-year-message').textContent = '';
+}
+
+function chooseOtherYear() {
+  const typed = $('other-year').value.trim();
+  const year = Number(typed);
+  if (!/^[0-9]{4}$/.test(typed) || year < YEAR_FIRST || year > YEAR_LAST) {
+    $('other-year-message').textContent =
+      fill(tr('请填写 %1 至 %2 之间的年份。'), YEAR_FIRST, YEAR_LAST);
+    return;
+  }
+  setEdition(year);
+  listEditions();
+}
+
+// Whether a place goes by a name that holds what is typed: its Chinese names as they are, its
+// English name and pinyin in any case and without spaces or hyphens.
+function goesBy(place, typed) {
+  if (!typed) return true;
+  const latin = typed.replace(/[ -]/g, '').toLowerCase();
+  const fold = (name) => name.replace(/[ -]/g, '').toLowerCase();
+  return place.name.includes(typed) || place.traditional.includes(typed) ||
+    (latin !== '' && (fold(place.english).includes(latin) || (place.pinyin !== '' && fold(place.pinyin).includes(latin))));
+}
+
+function listPlaces() {
+  const typed = $('filter').value.trim();
+  const traditional = script() === TRADITIONAL;
+  const list = $('places');
+  const options = [];
+  engine.places().forEach((place, index) => {
+    if (!goesBy(place, typed)) return;
+    const option = document.createElement('option');
+    option.value = String(index);
+    option.textContent = `${traditional ? place.traditional : place.name}（${longitudeText(place.longitude)}）`;
+    options.push(option);
+  });
+  list.replaceChildren(...options);
+}
+
+function boxText(longitude) {
+  return String(Number(longitude.toPrecision(8)));
+}
+
+function showSolarChoice() {
+  const sun = $('sun').checked;
+  $('solar-choice').hidden = !sun;
+}
+
+function openMenu() {
+  listEditions();
+  for (const input of document.querySelectorAll('input[name="script"]'))
+    input.checked = input.value === script();
+  $('beijing').checked = !state.place;
+  $('sun').checked = Boolean(state.place);
+  $('filter').value = '';
+  listPlaces();
+  $('longitude').value = state.place ? boxText(state.place.longitude) : '';
+  if (state.place && state.place.name) {
+    const index = engine.places().findIndex((p) => p.name === state.place.name);
+    $('places').value = String(index);
+  }
+  $('solar-message').textContent = '';
+  showSolarChoice();
+  $('menu').showModal();
+}
+
+function selectedPlace() {
+  const index = $('places').value;
+  return index === '' ? null : engine.places()[Number(index)];
+}
+
+function chooseSolarPlace() {
+  const typed = $('longitude').value;
+  const longitude = engine.readLongitude(typed);
+  if (longitude === null) {
+    $('solar-message').textContent = fill(tr('无效的经度“%1”：请填写 -180 至 180 之间的度数，东经为正，如 87.6、-74.0、87°37′、西经74。'), typed);
+    return;
+  }
+  // The selected place's name, while the box still holds its longitude.
+  const listed = selectedPlace();
+  const named = listed && Math.abs(listed.longitude - longitude) < 1e-9;
+  setPlace({ name: named ? listed.name : '', longitude });
+  $('menu').close();
+}
+
+// The browser's own position, asked for only when the user presses for it.
+function locate() {
+  const message = $('solar-message');
+  if (!('geolocation' in navigator)) {
+    message.textContent = tr('无法取得本机位置。');
+    return;
+  }
+  message.textContent = tr('正在取得本机位置…');
+  navigator.geolocation.getCurrentPosition((position) => {
+    $('places').value = '';
+    $('longitude').value = position.coords.longitude.toFixed(4);
+    message.textContent = fill(tr('本机位置：%1。按“确定”采用。'), longitudeText(position.coords.longitude));
+  }, () => {
+    message.textContent = tr('无法取得本机位置。');
+  }, { maximumAge: 600000, timeout: 30000 });
+}
+
+// --- start --------------------------------------------------------------------------------------
+
+let engineReady = false;
+const ready = engine.load().then(() => {
+  engineReady = true;
+});
+
+function connect() {
+  for (const [name, horizon] of FORECASTS)
+    $(name).addEventListener('click', () => showForecast(horizon));
+  const result = $('result');
+  result.addEventListener('click', toggleDetails);
+  result.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' || event.key === ' ') {
+      event.preventDefault();
+      toggleDetails();
+    }
+  });
+  $('Command5').addEventListener('click', openInstructions);
+  $('instructions-close').addEventListener('click', closeInstructions);
+  $('menu-button').addEventListener('click', openMenu);
+  $('menu-close').addEventListener('click', () => $('menu').close());
+  $('edition-choices').addEventListener('change', (event) => {
+    if (event.target.value === 'other') {
+      $('other-year-row').hidden = false;
+      $('other-year').value = String(state.edition);
+      $('other-year').focus();
+      $('other-year').select();
+    } else {
+      setEdition(Number(event.target.value));
+    }
+  });
+  $('other-year-ok').addEventListener('click', chooseOtherYear);
+  $('other-year').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') chooseOtherYear();
+  });
+  for (const input of document.querySelectorAll('input[name="script"]'))
+    input.addEventListener('change', () => setScriptInUse(input.value));
+  $('beijing').addEventListener('change', () => {
+    showSolarChoice();
+    setPlace(null);
+  });
+  $('sun').addEventListener('change', () => {
+    showSolarChoice();
+    $('filter').focus();
+  });
+  $('filter').addEventListener('input', () => {
+    listPlaces();
+    // The first place that goes by the name is taken, as a list one types into does.
+    const list = $('places');
+    if (list.options.length) {
+      list.selectedIndex = 0;
+      $('longitude').value = boxText(selectedPlace().longitude);
+    }
+  });
+  $('places').addEventListener('change', () => {
+    const place = selectedPlace();
+    if (place) $('longitude').value = boxText(place.longitude);
+  });
+  for (const id of ['filter', 'longitude']) {
+    $(id).addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') chooseSolarPlace();
+    });
+  }
+  $('solar-ok').addEventListener('click', chooseSolarPlace);
+  $('locate').addEventListener('click', locate);
+  new ResizeObserver(fitResult).observe($('Label10'));
+}
+
+async function start() {
+  const parameters = new URLSearchParams(window.location.search);
+  const scriptMessages = readScript(parameters, navigator.languages);
+  const editionMessages = [];
+  const named = readEdition(parameters, editionMessages);
+  state.edition = named ?? thisYearsEdition();
+  retranslate();
+  connect();
+  clearAnswer();
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  try {
+    await ready;
+  } catch (error) {
+    showNotice([tr('本页无法运行：浏览器须支持 WebAssembly。')]);
+    throw error;
+  }
+  const placeMessages = readPlace(parameters);
+  // This year as the forecast will read it: at the place's true solar time where one is given.
+  if (named === null) state.edition = thisYearsEdition();
+  showNotice([...scriptMessages, ...placeMessages, ...editionMessages]);
+  retranslate();
+  document.body.dataset.ready = 'true';
+}
+
+start();

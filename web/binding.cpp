@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page's door to the engine: plain C functions over two shared buffers, so that the page
+// needs no glue but its own few lines. Texts cross as UTF-16 code units, as the engine holds them;
+// numbers cross as doubles, exact for every sum a name can make.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+using namespace qingwu;
+
+// What the page writes: the entries, or a place's name or a longitude.
+std::u16string input;
+// What the page reads: texts, each after its length in one code unit, and numbers.
+std::u16string output;
+double numbers[64];
+
+void put(std::u16string_view text) {
+  // The engine's texts and a name's characters are short; a longer one would not be told.
+  const std::size_t length = text.size() < 0xFFFF ? text.size() : 0;
+  output.push_back(static_cast<char16_t>(length));
+  output.append(text.substr(0, length));
+}
+
+void put_hexagram(const Hexagram& h, Script script) {
+  put(std::u16string(1, hexagram_symbol(h)));
+  put(hexagram_name(h, script));
+  put(trigram_name(h.upper, script));
+  put(trigram_name(h.lower, script));
+}
+
+// The entries as the page wrote them: five texts one after another, their lengths in numbers[0..4].
+EntryFields entries(int gender) {
+  EntryFields e;
+  std::u16string* fields[] = {&e.name, &e.birth_year, &e.birth_month, &e.birth_day, &e.birth_hour};
+  std::size_t at = 0;
+  for (int i = 0; i < 5; ++i) {
+    const auto length = static_cast<std::size_t>(numbers[i]);
+    *fields[i] = std::u16string_view(input).substr(at, length);
+    at += length;
+  }
+  e.gender = gender == 1 ? Gender::male : gender == 2 ? Gender::female : Gender::none;
+  return e;
+}
+
+Script script_of(int script) { return script == 1 ? Script::traditional : Script::simplified; }
+
+}  // namespace
+
+extern "C" {
+
+// Room for `units` code units of input; the page writes there and calls one of the functions below.
+char16_t* qw_input(int units) {
+  input.resize(units < 0 ? 0 : static_cast<std::size_t>(units));
+  return input.data();
+}
+
+const char16_t* qw_output() { return output.data(); }
+int qw_output_length() { return static_cast<int>(output.size()); }
+double* qw_numbers() { return numbers; }
+
+// The text for the result: a reading, an entry-check message or the coverage message.
+void qw_forecast(int horizon, int gender, int edition, int script, int year, int month, int day,
+                 int hour) {
+  output.clear();
+  put(forecast(static_cast<Horizon>(horizon), entries(gender), {year, month, day, hour},
+               Edition(edition), script_of(script)));
+}
+
+// The same forecast with how it was cast. Numbers: outcome, strokes, lunar month and day, the
+// double-hour, next day, the stepped month and day, the count of base terms and the four terms,
+// base, added, upper, lower, line, the month in doubt, 体, 用, their relation, the count of
+// characters told, more characters, some uncounted, some counted in 繁體, then each character's
+// strokes. Texts: the answer; the year's stem and branch; the lunar date; the double-hour; the
+// stepped lunar date; the month in doubt; the upper and the lower trigram; the line's name; the
+// hexagram, the changed and the nuclear one (symbol, name, upper and lower trigram each); the
+// line's statement; the phases of 体 and 用 and their relation; then each character.
+void qw_explain(int horizon, int gender, int edition_year, int script_number, int year, int month,
+                int day, int hour) {
+  const Script script = script_of(script_number);
+  const Edition edition(edition_year);
+  const ForecastDetails details = explain(static_cast<Horizon>(horizon), entries(gender),
+                                          {year, month, day, hour}, edition, script);
+  const Casting& c = details.casting;
+  const auto date = [&](LunarDay d) {
+    return d.month == 0 ? std::u16string()
+                        : std::u16string(edition.month_name(d.month, script)) +
+                              std::u16string(lunar_day_name(d.day));
+  };
+  const double head[] = {static_cast<double>(c.outcome),
+                         static_cast<double>(c.strokes),
+                         static_cast<double>(c.lunar.month),
+                         static_cast<double>(c.lunar.day),
+                         static_cast<double>(c.double_hour),
+                         c.next_day ? 1.0 : 0.0,
+                         static_cast<double>(c.stepped.month),
+                         static_cast<double>(c.stepped.day),
+                         static_cast<double>(c.base_terms.count),
+                         static_cast<double>(c.base_terms.values[0]),
+                         static_cast<double>(c.base_terms.values[1]),
+                         static_cast<double>(c.base_terms.values[2]),
+                         static_cast<double>(c.base_terms.values[3]),
+                         static_cast<double>(c.base),
+                         static_cast<double>(c.added),
+                         static_cast<double>(c.code.upper),
+                         static_cast<double>(c.code.lower),
+                         static_cast<double>(c.code.line),
+                         static_cast<double>(c.month_in_doubt),
+                         static_cast<double>(c.ti_yong.ti),
+                         static_cast<double>(c.ti_yong.yong),
+                         static_cast<double>(c.ti_yong.relation),
+                         static_cast<double>(details.characters.size()),
+                         details.more_characters ? 1.0 : 0.0,
+                         details.some_uncounted ? 1.0 : 0.0,
+                         details.some_counted_in_traditional ? 1.0 : 0.0};
+  constexpr std::size_t kHead = sizeof head / sizeof head[0];
+  std::copy(std::begin(head), std::end(head), numbers);
+  for (std::size_t i = 0; i < details.characters.size(); ++i)
+    numbers[kHead + i] = details.characters[i].strokes;
+
+  output.clear();
+  put(c.text);
+  if (c.outcome != Outcome::reading) return;
+  put(edition.ganzhi());
+  put(date(c.lunar));
+  put(c.double_hour ? shichen_name(c.double_hour, script) : u"");
+  put(date(c.stepped));
+  put(c.month_in_doubt ? edition.month_name(c.month_in_doubt, script) : u"");
+  put(trigram_name(c.code.upper, script));
+  put(trigram_name(c.code.lower, script));
+  put(line_name(c.code));
+  put_hexagram(hexagram_of(c.code), script);
+  put_hexagram(*c.changed, script);
+  put_hexagram(*c.nuclear, script);
+  put(c.statement);
+  put(phase_name(trigram_phase(c.ti_yong.ti)));
+  put(phase_name(trigram_phase(c.ti_yong.yong)));
+  put(trigram_name(c.ti_yong.ti, script));
+  put(trigram_name(c.ti_yong.yong, script));
+  put(relation_name(c.ti_yong.relation, script));
+  for (const CharacterStrokes& ch : details.characters) put(ch.character);
+}
+
+// An edition: numbers its year (the nearest one outside 1901–2099) and its 正月初一; text its
+// year's stem and branch.
+void qw_edition(int year) {
+  const Edition edition(year);
+  const GregorianDate first = edition.first_day();
+  numbers[0] = edition.year();
+  numbers[1] = first.year;
+  numbers[2] = first.month;
+  numbers[3] = first.day;
+  output.clear();
+  put(edition.ganzhi());
+}
+
+// The true solar time at a longitude: numbers the solar date and time (six), Beijing's (six), the
+// longitude's difference and the equation of time in seconds.
+void qw_true_solar_time(double unix_seconds, double longitude) {
+  const SolarTime t = true_solar_time(static_cast<std::int64_t>(std::floor(unix_seconds)), longitude);
+  const DateTime* times[] = {&t.solar, &t.beijing};
+  for (int i = 0; i < 2; ++i) {
+    const DateTime& d = *times[i];
+    const int values[] = {d.year, d.month, d.day, d.hour, d.minute, d.second};
+    std::copy(std::begin(values), std::end(values), numbers + 6 * i);
+  }
+  numbers[12] = static_cast<double>(t.longitude_seconds);
+  numbers[13] = static_cast<double>(t.equation_seconds);
+}
+
+// The input read as a longitude: 1 in numbers[0] and the degrees in numbers[1], or 0.
+void qw_read_longitude() {
+  const auto longitude = read_longitude(input);
+  numbers[0] = longitude ? 1 : 0;
+  numbers[1] = longitude.value_or(0);
+}
+
+// The index in the list of the place the input names, or -1.
+int qw_find_place() {
+  const Place* place = find_place(input);
+  return place ? static_cast<int>(place - places().data()) : -1;
+}
+
+int qw_place_count() { return static_cast<int>(places().size()); }
+
+// A place of the list: texts its names (simplified, traditional, English, pinyin); numbers its
+// longitude and latitude.
+void qw_place(int index) {
+  output.clear();
+  if (index < 0 || index >= qw_place_count()) return;
+  const Place& p = places()[static_cast<std::size_t>(index)];
+  for (std::u16string_view name : {p.name, p.traditional, p.english, p.pinyin}) put(name);
+  numbers[0] = p.longitude;
+  numbers[1] = p.latitude;
+}
+
+}  // extern "C"

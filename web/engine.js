@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine, compiled to WebAssembly from engine/, strokes/ and judgements/ unchanged: its
+// loading, and the crossing of texts and numbers into it and out of it (see web/binding.cpp).
+
+export const YEAR = 0;
+export const MONTH = 1;
+export const DAY = 2;
+export const DOUBLE_HOUR = 3;
+
+export const READING = 0;
+export const CHECK_FAILED = 1;
+export const OUTSIDE_SPAN = 2;
+
+let engine = null;
+
+// Fetches and starts the module; the page's own file beside this one.
+export async function load(url = new URL('qingwu.wasm', import.meta.url)) {
+  const imports = {
+    env: { emscripten_notify_memory_growth() {} },
+    wasi_snapshot_preview1: {
+      proc_exit(code) {
+        throw new Error(`the engine stopped (${code})`);
+      },
+    },
+  };
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  // A server that does not call it application/wasm gets the slower way.
+  const { instance } = response.headers.get('Content-Type')?.startsWith('application/wasm')
+    ? await WebAssembly.instantiateStreaming(response, imports)
+    : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
+  engine = instance.exports;
+  engine._initialize();
+}
+
+// The views are taken afresh after every call: the module's memory may have grown.
+function numbers() {
+  return new Float64Array(engine.memory.buffer, engine.qw_numbers(), 64);
+}
+
+function writeInput(texts) {
+  const joined = texts.join('');
+  const at = engine.qw_input(joined.length);
+  const units = new Uint16Array(engine.memory.buffer, at, joined.length);
+  for (let i = 0; i < joined.length; ++i) units[i] = joined.charCodeAt(i);
+  const lengths = numbers();
+  texts.forEach((text, i) => {
+    lengths[i] = text.length;
+  });
+}
+
+function readTexts() {
+  const units = new Uint16Array(engine.memory.buffer, engine.qw_output(), engine.qw_output_length());
+  const texts = [];
+  for (let i = 0; i < units.length; ) {
+    const length = units[i];
+    texts.push(String.fromCharCode.apply(null, units.subarray(i + 1, i + 1 + length)));
+    i += 1 + length;
+  }
+  return texts;
+}
+
+function writeEntries(entries) {
+  writeInput([entries.name, entries.year, entries.month, entries.day, entries.hour]);
+}
+
+// entries: {name, year, month, day, hour} as typed and gender 0 (none), 1 (男), 2 (女); moment:
+// {year, month, day, hour}; script 0 (简体) or 1 (繁體).
+export function forecast(horizon, entries, moment, edition, script) {
+  writeEntries(entries);
+  engine.qw_forecast(horizon, entries.gender, edition, script, moment.year, moment.month,
+    moment.day, moment.hour);
+  return readTexts()[0];
+}
+
+function hexagram(texts) {
+  const [symbol, name, upper, lower] = texts.splice(0, 4);
+  return { symbol, name, upper, lower };
+}
+
+// The forecast with how it was cast: the engine's record and the names it gives for it.
+export function explain(horizon, entries, moment, edition, script) {
+  writeEntries(entries);
+  engine.qw_explain(horizon, entries.gender, edition, script, moment.year, moment.month,
+    moment.day, moment.hour);
+  const n = Array.from(numbers());
+  const texts = readTexts();
+  const details = {
+    outcome: n[0],
+    text: texts.shift(),
+    strokes: n[1],
+    lunar: { month: n[2], day: n[3] },
+    doubleHour: n[4],
+    nextDay: n[5] === 1,
+    stepped: { month: n[6], day: n[7] },
+    baseTerms: n.slice(9, 9 + n[8]),
+    base: n[13],
+    added: n[14],
+    code: { upper: n[15], lower: n[16], line: n[17] },
+    monthInDoubt: n[18],
+    tiYong: { ti: n[19], yong: n[20], relation: n[21] },
+    moreCharacters: n[23] === 1,
+    someUncounted: n[24] === 1,
+    someCountedInTraditional: n[25] === 1,
+    characters: [],
+  };
+  if (details.outcome !== READING) return details;
+  const [ganzhi, lunarDate, doubleHourName, steppedDate, monthInDoubtName, upper, lower, line] =
+    texts.splice(0, 8);
+  details.names = {
+    ganzhi, lunarDate, doubleHour: doubleHourName, steppedDate, monthInDoubt: monthInDoubtName,
+    upper, lower, line,
+    hexagram: hexagram(texts),
+    changed: hexagram(texts),
+    nuclear: hexagram(texts),
+  };
+  const [statement, tiPhase, yongPhase, ti, yong, relation] = texts.splice(0, 6);
+  Object.assign(details.names, { statement, tiPhase, yongPhase, ti, yong, relation });
+  for (let i = 0; i < n[22]; ++i)
+    details.characters.push({ character: texts[i], strokes: n[26 + i] });
+  return details;
+}
+
+// An edition: its year (the nearest one outside 1901–2099), its 正月初一 and its year's name.
+export function edition(year) {
+  engine.qw_edition(year);
+  const n = numbers();
+  return { year: n[0], first: { year: n[1], month: n[2], day: n[3] }, ganzhi: readTexts()[0] };
+}
+
+function dateTime(n, at) {
+  const [year, month, day, hour, minute, second] = n.slice(at, at + 6);
+  return { year, month, day, hour, minute, second };
+}
+
+// The local true solar time at a longitude, from seconds since 1970 (universal time).
+export function trueSolarTime(unixSeconds, longitude) {
+  engine.qw_true_solar_time(unixSeconds, longitude);
+  const n = Array.from(numbers());
+  return {
+    solar: dateTime(n, 0),
+    beijing: dateTime(n, 6),
+    longitudeSeconds: n[12],
+    equationSeconds: n[13],
+  };
+}
+
+// A longitude as a user writes it, or null.
+export function readLongitude(text) {
+  writeInput([text]);
+  engine.qw_read_longitude();
+  const n = numbers();
+  return n[0] === 1 ? n[1] : null;
+}
+
+let placeList = null;
+
+// The built-in places, in the order of the list offered.
+export function places() {
+  if (!placeList) {
+    placeList = [];
+    for (let i = 0, count = engine.qw_place_count(); i < count; ++i) {
+      engine.qw_place(i);
+      const [name, traditional, english, pinyin] = readTexts();
+      const [longitude, latitude] = numbers();
+      placeList.push({ name, traditional, english, pinyin, longitude, latitude });
+    }
+  }
+  return placeList;
+}
+
+// The place of that name (either script, English, pinyin), or null.
+export function findPlace(name) {
+  writeInput([name]);
+  const index = engine.qw_find_place();
+  return index < 0 ? null : places()[index];
+}
