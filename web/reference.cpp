@@ -3,16 +3,18 @@
 // What the native engine answers for the entries and the moment the web check gives the page:
 // the web check holds every answer of the page against this program's.
 //
-//   qingwu_web_reference HORIZON EDITION SCRIPT GENDER MOMENT NAME YEAR MONTH DAY HOUR
+//   qingwu_web_reference HORIZON EDITION SCRIPT GENDER MOMENT < ENTRIES
 //
 // HORIZON 0..3 (year, month, day, double-hour); EDITION a year; SCRIPT 0 (简体) or 1 (繁體); GENDER
 // 0 (none), 1 (男) or 2 (女); MOMENT either Y-M-D-H, the clock's local date and hour, or
-// @UNIX_SECONDS@LONGITUDE, the true solar time there. The five entries are given as hexadecimal
-// UTF-16 code units, four digits each, so that a lone surrogate comes through as typed. It prints
-// the answer in UTF-8, then a line with the stroke sum and the code cast ("strokes 15 code 686"),
-// or "strokes - code -" when the entries failed their checks.
+// @UNIX_SECONDS@PLACE, the true solar time at a listed place or a longitude. ENTRIES, on the
+// standard input, are five lines (name, birth year, month, day, hour) and PLACE is one text, each
+// as hexadecimal UTF-16 code units, four digits each, so that a lone surrogate or a page of text
+// comes through as typed. It prints the answer in UTF-8, then a line with the stroke sum and the
+// code cast ("strokes 15 code 686"), or "strokes - code -" when there is no reading.
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -69,8 +71,16 @@ std::string utf8(std::u16string_view text) {
 Moment moment_of(const char* text) {
   Moment m;
   long long unix_seconds = 0;
-  double longitude = 0;
-  if (std::sscanf(text, "@%lld@%lf", &unix_seconds, &longitude) == 2) {
+  int read = 0;
+  if (std::sscanf(text, "@%lld@%n", &unix_seconds, &read) == 1 && read > 0) {
+    const std::u16string where = from_hex(text + read);
+    double longitude = 0;
+    if (const Place* place = find_place(where))
+      longitude = place->longitude;
+    else if (const auto degrees = read_longitude(where))
+      longitude = *degrees;
+    else
+      usage("the moment's place is neither listed nor a longitude");
     const DateTime solar = true_solar_time(unix_seconds, longitude).solar;
     return {solar.year, solar.month, solar.day, solar.hour};
   }
@@ -82,14 +92,19 @@ Moment moment_of(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 11) usage("ten arguments: HORIZON EDITION SCRIPT GENDER MOMENT NAME YEAR MONTH DAY HOUR");
+  if (argc != 6) usage("five arguments: HORIZON EDITION SCRIPT GENDER MOMENT, and the entries on stdin");
   const int horizon = std::atoi(argv[1]);
   if (horizon < 0 || horizon > 3) usage("HORIZON is 0 to 3");
   const Edition edition(std::atoi(argv[2]));
   const Script script = std::atoi(argv[3]) == 1 ? Script::traditional : Script::simplified;
   const int gender = std::atoi(argv[4]);
-  const EntryFields entries{from_hex(argv[6]), from_hex(argv[7]), from_hex(argv[8]),
-                            from_hex(argv[9]), from_hex(argv[10]),
+  std::u16string fields[5];
+  for (std::u16string& field : fields) {
+    std::string line;
+    if (!std::getline(std::cin, line)) usage("five lines of entries on the standard input");
+    field = from_hex(line);
+  }
+  const EntryFields entries{fields[0], fields[1], fields[2], fields[3], fields[4],
                             gender == 1   ? Gender::male
                             : gender == 2 ? Gender::female
                                           : Gender::none};

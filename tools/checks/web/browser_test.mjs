@@ -1,0 +1,568 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page run in Debian's chromium as a user runs it: entries typed, buttons pressed, the menu
+// used, each answer held against what the native engine (build-web/native's qingwu_web_reference)
+// gives for the same entries and moment. The moment is fixed by a clock put in place before the
+// page's scripts run, in Beijing's time zone. Then axe on the page, what the page keeps and asks
+// for, the page with the server stopped, and a forecast timed in the page. With QINGWU_WEB_SHOTS=DIR
+// it also leaves pictures of the page there.
+// Usage: node browser_test.mjs   (after tools/web.sh and the reference's build)
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { launchBrowser, ROOT, SITE, startServer, withTimeout } from './support.mjs';
+
+const REFERENCE = path.join(ROOT, 'build-web/native/web/qingwu_web_reference');
+const AXE = fs.readFileSync(path.join(ROOT, 'tools/checks/web/node_modules/axe-core/axe.min.js'), 'utf8');
+const SHOTS = process.env.QINGWU_WEB_SHOTS || '';
+const YEAR = 0;
+const MONTH = 1;
+const DAY = 2;
+const DOUBLE_HOUR = 3;
+const BUTTONS = ['Command1', 'Command2', 'Command3', 'Command4'];
+const COVERAGE = '对不起，计算机系统时间已超出本版本服务范围！';
+const JUNE_2009 = new Date('2009-06-10T14:05:00+08:00'); // Beijing time, as the page reads the clock
+const MARCH_2026 = new Date('2026-03-10T14:05:00+08:00');
+
+let passed = 0;
+let failed = 0;
+const figures = {};
+
+async function test(name, body) {
+  try {
+    await withTimeout(body(), 120_000, name);
+    passed += 1;
+    console.log(`ok - ${name}`);
+  } catch (error) {
+    failed += 1;
+    console.log(`not ok - ${name}\n  ${String(error.stack || error).replace(/\n/g, '\n  ')}`);
+  }
+}
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+function equal(actual, expected, what) {
+  if (actual !== expected) {
+    const shown = (v) => JSON.stringify(typeof v === 'string' && v.length > 200 ? `${v.slice(0, 200)}…` : v);
+    throw new Error(`${what}: ${shown(actual)}, where ${shown(expected)} was due`);
+  }
+}
+
+// --- the native engine ---------------------------------------------------------------------------
+
+function hex(text) {
+  return Buffer.from(text, 'utf16le').swap16().toString('hex');
+}
+
+// The moment as the reference takes it: the clock's date and hour in Beijing, or at a place.
+function beijing(date) {
+  const local = new Date(date.getTime() + 8 * 3600_000);
+  return `${local.getUTCFullYear()}-${local.getUTCMonth() + 1}-${local.getUTCDate()}-${local.getUTCHours()}`;
+}
+
+function atPlace(date, place) {
+  return `@${Math.floor(date.getTime() / 1000)}@${hex(place)}`;
+}
+
+function reference(horizon, entries, { edition, script = 0, moment }) {
+  const input = [entries.name, entries.year, entries.month, entries.day, entries.hour].map(hex).join('\n') + '\n';
+  const out = execFileSync(REFERENCE, [horizon, edition, script, entries.gender, moment].map(String),
+    { input, encoding: 'utf8', maxBuffer: 1 << 20 }).split('\n');
+  const [, strokes, , code] = out[1].split(' ');
+  return { answer: out[0], strokes, code };
+}
+
+// --- the page ------------------------------------------------------------------------------------
+
+let server;
+let browser;
+const requested = new Set();
+
+async function openPage(query = '', { at = JUNE_2009, languages = ['zh-CN', 'zh'],
+  viewport = { width: 360, height: 740, deviceScaleFactor: 2 } } = {}) {
+  const page = await browser.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.problems.push(`console: ${message.text()}`);
+  });
+  page.on('dialog', (dialog) => {
+    page.problems.push(`a dialog opened: ${dialog.message()}`);
+    dialog.dismiss();
+  });
+  page.on('request', (request) => requested.add(request.url()));
+  await page.emulateTimezone('Asia/Shanghai');
+  // The clock and the browser's languages, put in place before any of the page's scripts runs.
+  await page.evaluateOnNewDocument((fixed, languages) => {
+    const RealDate = Date;
+    class FixedDate extends RealDate {
+      constructor(...args) {
+        super(...(args.length ? args : [fixed]));
+      }
+
+      static now() {
+        return fixed;
+      }
+    }
+    globalThis.Date = FixedDate;
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => languages });
+    Object.defineProperty(Navigator.prototype, 'language', { get: () => languages[0] });
+  }, at.getTime(), languages);
+  await page.setViewport(viewport);
+  await page.goto(server.url + query, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-ready]', { timeout: 30_000 });
+  return page;
+}
+
+function noProblems(page) {
+  equal(page.problems.join('\n'), '', 'errors on the page');
+}
+
+const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+
+// Types the entries as a user does; `paste` puts a field's text in at once, as pasting does.
+async function enter(page, entries, { paste = false } = {}) {
+  const fields = { Text2: entries.name, Text4: entries.year, Text5: entries.month, Text6: entries.day, Text7: entries.hour };
+  for (const [id, value] of Object.entries(fields)) {
+    await page.click(`#${id}`, { count: 3 });
+    await page.keyboard.press('Backspace');
+    if (value === '') continue;
+    if (paste) await page.keyboard.sendCharacter(value);
+    else await page.type(`#${id}`, value);
+  }
+  if (entries.gender) await page.click(`#Option${entries.gender} input`);
+}
+
+// Puts texts in the boxes directly, for what no keyboard types (a lone surrogate).
+async function setEntries(page, entries) {
+  await page.evaluate((e) => {
+    const set = (id, value) => {
+      const box = document.getElementById(id);
+      box.value = value;
+      box.dispatchEvent(new Event('input', { bubbles: true }));
+    };
+    set('Text2', e.name);
+    set('Text4', e.year);
+    set('Text5', e.month);
+    set('Text6', e.day);
+    set('Text7', e.hour);
+    for (const option of document.querySelectorAll('input[name="gender"]')) option.checked = option.value === String(e.gender);
+  }, entries);
+}
+
+// The entries as the boxes hold them now (a box drops the line breaks of a paste).
+async function entriesShown(page) {
+  return page.evaluate(() => {
+    const value = (id) => document.getElementById(id).value;
+    const checked = document.querySelector('input[name="gender"]:checked');
+    return { name: value('Text2'), year: value('Text4'), month: value('Text5'), day: value('Text6'),
+      hour: value('Text7'), gender: checked ? Number(checked.value) : 0 };
+  });
+}
+
+async function press(page, id) {
+  await page.click(`#${id}`);
+  // The press is answered within the task that handles it.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  return text(page, '#result');
+}
+
+async function pressAndCompare(page, id, options) {
+  const answer = await press(page, id);
+  const due = reference(BUTTONS.indexOf(id), await entriesShown(page), options);
+  equal(answer, due.answer, `${id}'s answer`);
+  return { answer, due, details: await text(page, '#details') };
+}
+
+async function openMenu(page) {
+  await page.click('#menu-button');
+  await page.waitForSelector('#menu[open]');
+}
+
+async function axe(page, what) {
+  await page.evaluate(AXE);
+  const violations = await page.evaluate(async () => {
+    const result = await window.axe.run(document);
+    return result.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+  });
+  equal(violations.join('\n'), '', `axe's violations with ${what}`);
+}
+
+async function shot(page, name) {
+  if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `${name}.png`), fullPage: true });
+}
+
+const 王小明 = { name: '王小明', year: '1990', month: '5', day: '5', hour: '8', gender: 1 };
+const 張小明 = { name: '張小明', year: '1990', month: '5', day: '5', hour: '8', gender: 2 };
+
+// --- the tests -----------------------------------------------------------------------------------
+
+async function tests() {
+  await test('王小明 on 10 June 2009 at 14:05: each of the four buttons answers as the native engine', async () => {
+    const page = await openPage();
+    equal(await page.$eval('#banner', (e) => e.alt), '青梧卦历 2009版', 'the banner');
+    await enter(page, 王小明);
+    for (const id of BUTTONS) {
+      const { answer, due, details } = await pressAndCompare(page, id, { edition: 2009, moment: beijing(JUNE_2009) });
+      check(details.includes(`共${due.strokes}画`) && details.includes(`卦码${due.code}`),
+        `${id}'s details tell another cast than ${due.code}: ${details}`);
+      if (id === 'Command3') {
+        equal(answer, '想依附于人却找不到带头人，又落在最后，处境危险【凶】。', "the day's reading");
+        check(details.includes('䷇ 比（上坎下坤）上六，卦码686'), `the day's details: ${details}`);
+      }
+    }
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('the entry checks answer with the native engine\'s messages', async () => {
+    const page = await openPage();
+    equal(await press(page, 'Command3'), '请选择性别!', 'the untouched page');
+    const cases = [
+      { name: '', year: '1990', month: '5', day: '5', hour: '8', gender: 0 },
+      { name: '王小明', year: '0', month: '5', day: '5', hour: '8', gender: 1 },
+      { name: '王小明', year: '1888', month: '5', day: '5', hour: '8', gender: 1 },
+      { name: '王小明', year: '1889', month: '12', day: '31', hour: '23', gender: 2 },
+      { name: '王小明', year: '2011', month: '5', day: '5', hour: '8', gender: 1 },
+      { name: '王小明', year: '0', month: '13', day: '5', hour: '8', gender: 1 },
+      { name: '王小明', year: '1990', month: '5', day: '32', hour: '8', gender: 1 },
+      { name: '王小明', year: '1990', month: '5', day: '5', hour: '0', gender: 1 },
+      { name: '王小明', year: '1990', month: '5', day: '5', hour: '24', gender: 1 },
+      { name: '王小明', year: '１９９０', month: '５', day: '５', hour: '８．５', gender: 1 },
+      { name: '王小明', year: '12abc', month: '5', day: '5', hour: '8', gender: 1 },
+      { name: '王小明', year: ' 1990 ', month: '+5', day: '5.', hour: '.5', gender: 1 },
+      { name: '   ', year: '1889.5', month: '-0', day: '1e1', hour: '8', gender: 2 },
+    ];
+    for (const entries of cases) {
+      await enter(page, { ...entries, gender: 0 });
+      if (entries.gender) await page.click(`#Option${entries.gender} input`);
+      const answer = await press(page, 'Command3');
+      equal(answer, reference(DAY, await entriesShown(page), { edition: 2009, moment: beijing(JUNE_2009) }).answer,
+        `the answer to ${JSON.stringify(entries)}`);
+    }
+    await enter(page, { ...王小明, hour: '0' });
+    equal(await press(page, 'Command1'), '出生时刻不能为空，请完整填写！', 'an hour of 0');
+    equal(await page.$eval('#result', (e) => e.hasAttribute('role')), false, 'a message that opens');
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('bad input: a pasted page, a million characters, lone surrogates and huge numbers', async () => {
+    const page = await openPage();
+    const lines = Array.from({ length: 200 }, (_, i) => `第${i}行 The quick brown fox 跳过 <b>懒狗</b> & "引号" ${'王'.repeat(i % 7)}`);
+    await enter(page, { ...王小明, name: lines.join('\n') }, { paste: true });
+    const shown = await entriesShown(page);
+    check(shown.name.length > 5000, 'the paste did not arrive');
+    let { details } = await pressAndCompare(page, 'Command3', { edition: 2009, moment: beijing(JUNE_2009) });
+    check(details.includes('…'), `a long name's details go on past what they show: ${details.slice(0, 200)}`);
+    const cases = [
+      { ...王小明, name: '王'.repeat(1_000_000) },
+      { ...王小明, name: '\uD800王\uDC00小\uDBFF明\uDFFF' },
+      { ...王小明, name: '𠀀𪚥王', year: '1'.padEnd(400, '0') },
+      { ...王小明, year: '99999999999999999999999999', month: '-99999999999999999999', day: '1e308', hour: 'NaN' },
+      { ...王小明, year: '1990\u0000', month: '\u202e5', day: '5\uFEFF', hour: '\u00A08' },
+    ];
+    for (const entries of cases) {
+      await setEntries(page, entries);
+      ({ details } = await pressAndCompare(page, 'Command4', { edition: 2009, moment: beijing(JUNE_2009) }));
+    }
+    // What was typed is shown as text only: the result holds no element but the grade tag's.
+    await setEntries(page, { ...王小明, name: '<img src=x onerror=alert(1)>王' });
+    ({ details } = await pressAndCompare(page, 'Command3', { edition: 2009, moment: beijing(JUNE_2009) }));
+    check(details.startsWith('<0 i0 m0 g0 空格0 s0'), `the name told in the details: ${details.slice(0, 80)}`);
+    equal(await page.$$eval('#details *, #result *:not(.tag)', (e) => e.length), 0, 'elements made from the entries');
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('the coverage message in 2026 with ?edition=2009, then this year\'s edition from the menu', async () => {
+    const page = await openPage('?edition=2009', { at: MARCH_2026 });
+    await enter(page, 王小明);
+    const { answer, details } = await pressAndCompare(page, 'Command3', { edition: 2009, moment: beijing(MARCH_2026) });
+    equal(answer, COVERAGE, 'the answer in 2026');
+    equal(details, '本版适用于2009年1月26日（农历己丑年正月初一）至2009年12月31日。\n要改用2026版，请按“选项”。', 'its details');
+    await openMenu(page);
+    await page.click('#edition-choices input[value="2026"]');
+    check((await text(page, '#announcer')).startsWith('已改用2026版，本版适用于2026年2月17日（农历丙午年正月初一）'),
+      `the announcement: ${await text(page, '#announcer')}`);
+    await page.click('#menu-close');
+    equal(await text(page, '#result'), '', 'the result after another edition');
+    equal(await page.$eval('#banner', (e) => e.alt), '青梧卦历 2026版', 'the banner');
+    equal(await text(page, '#banner-year'), '2026版', "the banner's year");
+    const day = await pressAndCompare(page, 'Command3', { edition: 2026, moment: beijing(MARCH_2026) });
+    check(day.answer !== COVERAGE, 'the 2026 edition answers with a reading');
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('another year\'s edition from the menu\'s 其他年份…', async () => {
+    const page = await openPage();
+    await enter(page, 王小明);
+    await openMenu(page);
+    await page.click('#edition-choices input[value="other"]');
+    await page.click('#other-year', { count: 3 });
+    await page.type('#other-year', '1900');
+    await page.click('#other-year-ok');
+    equal(await text(page, '#other-year-message'), '请填写 1901 至 2099 之间的年份。', 'a year outside the editions');
+    await page.click('#other-year', { count: 3 });
+    await page.type('#other-year', '2010');
+    await page.keyboard.press('Enter');
+    await page.click('#menu-close');
+    equal(await page.$eval('#banner', (e) => e.alt), '青梧卦历 2010版', 'the banner');
+    for (const id of ['Command1', 'Command3'])
+      await pressAndCompare(page, id, { edition: 2010, moment: beijing(JUNE_2009) });
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('繁體: ?script=traditional counts 張小明 as 22 strokes; the browser\'s first language decides without it', async () => {
+    const page = await openPage('?script=traditional');
+    equal(await page.$eval('html', (e) => e.lang), 'zh-TW', 'the language');
+    equal(await text(page, '#Command1'), '本年運勢', 'a caption');
+    equal(await page.$eval('#Text4', (e) => e.getAttribute('aria-label')), '出生年份', "the year box's name");
+    await enter(page, 張小明);
+    for (const id of BUTTONS) {
+      const { details } = await pressAndCompare(page, id, { edition: 2009, script: 1, moment: beijing(JUNE_2009) });
+      check(details.includes('張11 小3 明8，共22畫'), `the details in 繁體: ${details}`);
+    }
+    await openMenu(page);
+    await page.click('#scripts input[value="simplified"]');
+    await page.click('#menu-close');
+    equal(await page.$eval('html', (e) => e.lang), 'zh-CN', 'the language after 简体 was chosen');
+    equal(await text(page, '#announcer'), '已改用简体。', 'the announcement');
+    const { details } = await pressAndCompare(page, 'Command3', { edition: 2009, script: 0, moment: beijing(JUNE_2009) });
+    check(details.includes('張0 小3 明8，共11画') && details.includes('名中有繁体字'), `the details in 简体: ${details}`);
+    noProblems(page);
+    await page.close();
+    const languages = [[['zh-TW', 'en'], 'zh-TW'], [['zh-Hant-HK'], 'zh-TW'], [['zh-MO'], 'zh-TW'],
+      [['zh-HK'], 'zh-TW'], [['zh-CN', 'zh-TW'], 'zh-CN'], [['en-US', 'zh-TW'], 'zh-CN'], [['zh-Hans-HK'], 'zh-CN']];
+    for (const [list, due] of languages) {
+      const other = await openPage('', { languages: list });
+      equal(await other.$eval('html', (e) => e.lang), due, `the script for ${list.join(', ')}`);
+      await other.close();
+    }
+  });
+
+  await test('a place: ?place=乌鲁木齐, the menu\'s list and ?longitude= take 本时运势 to the sun\'s hour', async () => {
+    const page = await openPage('?place=%E4%B9%8C%E9%B2%81%E6%9C%A8%E9%BD%90');
+    await enter(page, 王小明);
+    const sun = await pressAndCompare(page, 'Command4', { edition: 2009, moment: atPlace(JUNE_2009, '乌鲁木齐') });
+    const clock = reference(DOUBLE_HOUR, 王小明, { edition: 2009, moment: beijing(JUNE_2009) });
+    check(sun.answer !== clock.answer, 'the sun at Urumqi gives the same double-hour as Beijing time');
+    check(/\n真太阳时 11:5\d（乌鲁木齐，东经87\.6°；北京时间14:05，经度差−2时9分/.test(sun.details),
+      `the details' last line: ${sun.details}`);
+    await openMenu(page);
+    await page.click('#beijing');
+    equal(await text(page, '#announcer'), '已改用北京时间：“本时运势”按本机时钟的北京时间起卦。', 'the announcement');
+    await page.click('#menu-close');
+    equal(await press(page, 'Command4'), clock.answer, 'the answer by Beijing time');
+    await openMenu(page);
+    await page.click('#sun');
+    await page.type('#filter', 'urumqi');
+    await page.click('#solar-ok');
+    equal(await page.$eval('#menu', (e) => e.open), false, 'the menu after 确定');
+    equal(await press(page, 'Command4'), sun.answer, 'the answer for Urumqi chosen in the list');
+    noProblems(page);
+    await page.close();
+    const west = await openPage('?longitude=-74.0');
+    await enter(west, 王小明);
+    await pressAndCompare(west, 'Command4', { edition: 2009, moment: atPlace(JUNE_2009, '-74.0') });
+    noProblems(west);
+    await west.close();
+  });
+
+  await test('the address\'s refusals are the command line\'s, shown as text, and the page still answers', async () => {
+    const cases = [
+      ['?edition=1900', '无效的版本“1900”：?edition= 取 1901 至 2099 之间的年份，或 current。'],
+      ['?edition=', '无效的版本“”：?edition= 取 1901 至 2099 之间的年份，或 current。'],
+      ['?script=klingon', '无效的文字“klingon”：?script= 取 simplified（简体）或 traditional（繁體）。'],
+      ['?place=Atlantis', '未知的地点“Atlantis”：?place= 取内置城市的中文名、英文名或拼音；其他地方请用 ?longitude= 给出经度。'],
+      ['?longitude=200', '无效的经度“200”：?longitude= 取 -180 至 180 之间的度数，东经为正，如 87.6、-74.0、87°37′、西经74。'],
+      ['?place=Beijing&longitude=116', '?place= 与 ?longitude= 只能取其一。'],
+      ['?script=traditional&edition=0', '無效的版本“0”：?edition= 取 1901 至 2099 之間的年份，或 current。'],
+      ['?edition=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E', '无效的版本“<img src=x onerror=alert(1)>”：?edition= 取 1901 至 2099 之间的年份，或 current。'],
+      ['?place=%ED%A0%80%3Cscript%3Ealert(1)%3C/script%3E', '未知的地点“\uFFFD\uFFFD\uFFFD<script>alert(1)</script>”：?place= 取内置城市的中文名、英文名或拼音；其他地方请用 ?longitude= 给出经度。'],
+      ['?edition=2026&edition=1901', ''],
+      [`?edition=${'9'.repeat(20000)}`, `无效的版本“${'9'.repeat(20000)}”：?edition= 取 1901 至 2099 之间的年份，或 current。`],
+    ];
+    for (const [query, due] of cases) {
+      const page = await openPage(query);
+      equal(await text(page, '#notice'), due, `the notice for ${query.slice(0, 60)}`);
+      equal(await page.$$eval('#notice *:not(p)', (e) => e.length), 0, `elements in the notice for ${query.slice(0, 60)}`);
+      await enter(page, 王小明);
+      const edition = Number((await page.$eval('#banner', (e) => e.alt)).match(/(\d+)版/)[1]);
+      equal(edition, query.includes('1901') ? 1901 : 2009, `the edition for ${query.slice(0, 60)}`);
+      const script = query.includes('traditional') ? 1 : 0;
+      await pressAndCompare(page, 'Command3', { edition, script, moment: beijing(JUNE_2009) });
+      noProblems(page);
+      await page.close();
+    }
+  });
+
+  await test('the keyboard: the document\'s order, no positive tabindex; Enter on the result opens the details', async () => {
+    const page = await openPage();
+    await enter(page, 王小明);
+    await press(page, 'Command3');
+    equal(await page.$$eval('[tabindex]', (e) => e.filter((x) => x.tabIndex > 0).length), 0, 'positive tab indices');
+    // From the first control, the menu's button at the top, Tab by Tab.
+    await page.focus('#menu-button');
+    const order = ['menu-button'];
+    for (let i = 0; i < 13; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => {
+        const e = document.activeElement;
+        return e.id || e.closest('[id]')?.id || e.tagName.toLowerCase();
+      }));
+    }
+    equal(order.join(' '), 'menu-button Text2 Option1 Text4 Text5 Text6 Text7 Command1 Command2 Command3 Command4 result Command5 licence',
+      'the focus order');
+    equal(await page.$eval('#Label10', (e) => `${e.getAttribute('role')} ${e.getAttribute('aria-live')} ${e.contains(document.getElementById('result'))}`),
+      'status polite true', 'the result\'s live region');
+    await page.focus('#result');
+    await page.keyboard.press('Enter');
+    equal(await page.$eval('#details', (e) => e.hidden), false, 'the details hidden after Enter');
+    equal(await page.$eval('#result', (e) => e.getAttribute('aria-expanded')), 'true', 'aria-expanded after Enter');
+    await page.keyboard.press('Enter');
+    equal(await page.$eval('#details', (e) => e.hidden), true, 'the details shown after a second Enter');
+    await page.click('#result');
+    equal(await page.$eval('#details', (e) => e.hidden), false, 'the details hidden after a tap');
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('使用说明 shows the ten notes, which follow the edition and the place', async () => {
+    const page = await openPage('?edition=2026&place=Urumqi');
+    await page.click('#Command5');
+    equal(await page.$eval('#instructions', (e) => e.hidden), false, 'the notes hidden');
+    equal(await page.evaluate(() => document.activeElement.id), 'instructions-title', 'the focus');
+    const notes = await page.$$eval('#notes p', (e) => e.map((p) => p.textContent));
+    equal(notes.length, 10, 'the notes');
+    equal(notes[7], '8、本版适用于2026年2月17日（农历丙午年正月初一）至2026年12月31日。', 'note 8');
+    check(notes[5].includes('现按乌鲁木齐，东经87.6°计算'), `note 6: ${notes[5]}`);
+    await page.click('#instructions-close');
+    equal(await page.$eval('#instructions', (e) => e.hidden), true, 'the notes shown after 关闭');
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('axe finds no violation with a reading, its details, the menu and the notes shown, in both scripts', async () => {
+    for (const query of ['', '?script=traditional&place=Urumqi']) {
+      const page = await openPage(query);
+      await enter(page, 王小明);
+      await press(page, 'Command3');
+      await axe(page, `a reading (${query || '简体'})`);
+      await page.click('#result');
+      await axe(page, `the details open (${query || '简体'})`);
+      await page.click('#Command5');
+      await axe(page, `the notes open (${query || '简体'})`);
+      await openMenu(page);
+      await page.click('#sun');
+      await axe(page, `the menu open (${query || '简体'})`);
+      noProblems(page);
+      await page.close();
+    }
+  });
+
+  await test('a forecast timed in the page', async () => {
+    const page = await openPage();
+    const microseconds = await page.evaluate(async () => {
+      const engine = await import('./engine.js');
+      const entries = { name: '王小明', year: '1990', month: '5', day: '5', hour: '8', gender: 1 };
+      const moment = { year: 2009, month: 6, day: 10, hour: 14 };
+      const runs = 20000;
+      let best = Infinity;
+      for (let round = 0; round < 5; ++round) {
+        const start = performance.now();
+        for (let i = 0; i < runs; ++i) engine.forecast(engine.DAY, entries, moment, 2009, 0);
+        best = Math.min(best, (performance.now() - start) * 1000 / runs);
+      }
+      return best;
+    });
+    figures.forecast_us = Number(microseconds.toFixed(2));
+    console.log(`# a forecast in the page (王小明, 本日运势): ${figures.forecast_us} µs, the best of 5 rounds of 20,000`);
+    // Far above the goal of 10 µs: a forecast gone slow by orders, not a busy machine.
+    check(microseconds < 100, `a forecast takes ${microseconds} µs`);
+    await page.close();
+  });
+
+  await test('pictures of the page at 360×740 and 1280×800, in both scripts, with a reading and its details', async () => {
+    const views = [['360x740', { width: 360, height: 740, deviceScaleFactor: 2 }],
+      ['1280x800', { width: 1280, height: 800, deviceScaleFactor: 1 }]];
+    for (const [size, viewport] of views) {
+      for (const [script, query, entries] of [['simplified', '', 王小明], ['traditional', '?script=traditional', 張小明]]) {
+        const page = await openPage(query, { viewport });
+        await enter(page, entries);
+        await press(page, 'Command3');
+        await shot(page, `${size}-${script}-reading`);
+        await page.click('#result');
+        await shot(page, `${size}-${script}-details`);
+        // The window fits the width: nothing runs past the screen's side.
+        equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true,
+          `the page's width at ${size}`);
+        noProblems(page);
+        await page.close();
+      }
+    }
+  });
+
+  await test('nothing is stored, and the page asks for nothing but the site\'s own files', async () => {
+    const page = await openPage();
+    await enter(page, 王小明);
+    await press(page, 'Command3');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await page.evaluate(async () => ({
+      cookie: document.cookie,
+      local: localStorage.length,
+      session: sessionStorage.length,
+      databases: (await indexedDB.databases()).length,
+      caches: await Promise.all((await caches.keys()).map(async (key) => [key,
+        (await (await caches.open(key)).keys()).map((r) => r.url)])),
+    }));
+    equal(`${kept.cookie}|${kept.local}|${kept.session}|${kept.databases}`, '|0|0|0', 'cookies, storage and databases');
+    const sw = fs.readFileSync(path.join(SITE, 'sw.js'), 'utf8');
+    const files = JSON.parse(sw.match(/const FILES = (\[.*\]);/)[1].replace(/'/g, '"'));
+    const own = new Set(files.map((f) => new URL(f, server.url).href));
+    equal(kept.caches.length, 1, 'the caches');
+    equal(JSON.stringify([...kept.caches[0][1]].sort()), JSON.stringify([...own].sort()), "the cache's files");
+    const foreign = [...requested].filter((url) => {
+      const u = new URL(url);
+      return u.origin !== new URL(server.url).origin || !own.has(u.origin + u.pathname);
+    });
+    equal(foreign.join(' '), '', 'what the pages asked for beyond the site\'s files');
+    await page.close();
+  });
+
+  await test('with the server stopped and the network off, the page opens and answers', async () => {
+    await server.stop();
+    const offline = await openPage('?edition=2009', { at: JUNE_2009 });
+    await offline.setOfflineMode(true);
+    await offline.reload({ waitUntil: 'load' });
+    await offline.waitForSelector('body[data-ready]', { timeout: 30_000 });
+    await enter(offline, 王小明);
+    await pressAndCompare(offline, 'Command3', { edition: 2009, moment: beijing(JUNE_2009) });
+    noProblems(offline);
+    await offline.close();
+  });
+}
+
+async function main() {
+  if (SHOTS) fs.mkdirSync(SHOTS, { recursive: true });
+  server = await startServer();
+  browser = await launchBrowser();
+  try {
+    await tests();
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+  fs.writeFileSync(path.join(ROOT, 'build-web/browser_figures.json'), JSON.stringify(figures, null, 2) + '\n');
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.log(`not ok - the browser test could not run\n  ${error.stack || error}`);
+  process.exit(1);
+});
