@@ -17,6 +17,10 @@ set -euo pipefail
 #   kind jpg-flop  the same, mirrored left to right
 #   kind jpg-plain the same, without the source's elements of class "edition"
 #                  (the program draws another edition's text in their place)
+#   kind jpg4, jpg4-plain
+#                  as jpg and jpg-plain, and ui/assets/<out>@4x.jpg at 4W x 4H too:
+#                  the web page scales the window to a phone's width, where a
+#                  picture with text is shown at three or four pixels to one
 #   kind png       ui/assets/<out>.png and ui/assets/<out>@2x.png, with alpha
 #   kind png1      ui/assets/<out>.png at W x H only, with alpha
 #   kind ico       ui/assets/<out>.ico holding the pictures of the sizes listed
@@ -31,10 +35,10 @@ set -euo pipefail
 # ---------------------------------------------------------------------------
 ASSETS='
 # out                       W                        H    source             kind       text
-banner                      211                      59   banner             jpg
-banner_plain                211                      59   banner             jpg-plain
-banner_traditional          211                      59   banner             jpg        title=青梧卦曆
-banner_traditional_plain    211                      59   banner             jpg-plain  title=青梧卦曆
+banner                      211                      59   banner             jpg4
+banner_plain                211                      59   banner             jpg4-plain
+banner_traditional          211                      59   banner             jpg4       title=青梧卦曆
+banner_traditional_plain    211                      59   banner             jpg4-plain title=青梧卦曆
 carp_right                  79                       70   carp_right         jpg
 carp_left                   79                       70   carp_right         jpg-flop
 frame                       208                      132  frame              jpg
@@ -186,11 +190,14 @@ for row in "${rows[@]}"; do
     svg=${retexted[$out]:-$SRC_DIR/$src.svg}
     mkdir -p "$(dirname "$OUT_DIR/$out")"
     case $kind in
-        jpg|jpg-flop|jpg-plain)
+        jpg|jpg-flop|jpg-plain|jpg4|jpg4-plain)
             flop=0; [[ $kind == jpg-flop ]] && flop=1
-            plain=0; [[ $kind == jpg-plain ]] && plain=1
+            plain=0; [[ $kind == *-plain ]] && plain=1
             render_jpg "$svg" "$w" "$h" "$OUT_DIR/$out.jpg" "$flop" "$plain"
             render_jpg "$svg" $((2 * w)) $((2 * h)) "$OUT_DIR/$out@2x.jpg" "$flop" "$plain"
+            if [[ $kind == jpg4* ]]; then
+                render_jpg "$svg" $((4 * w)) $((4 * h)) "$OUT_DIR/$out@4x.jpg" "$flop" "$plain"
+            fi
             ;;
         png)
             render_png "$svg" "$w" "$h" "$OUT_DIR/$out.png"

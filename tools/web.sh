@@ -29,9 +29,11 @@ mkdir -p "$site/generated" "$site/pictures"
 cp web/index.html web/style.css web/*.js web/*.webmanifest "$site/"
 cp web/generated/texts.js web/generated/layout.css "$site/generated/"
 cp build-web/wasm/web/qingwu.wasm "$site/"
-# The desktop program's pictures: the banners (their text drawn from fonts, so rendered at 1× and
-# 2×), the other drawings as their SVG sources, which have no text and are sharp at any size.
-cp ui/assets/banner*.jpg ui/assets/icon@2x.png "$site/pictures/"
+# The desktop program's pictures: the banners, whose text is drawn from fonts, at 2× and 4× (the
+# window is at least 320 pixels wide, half again the desktop's 211, on screens of one to three or
+# more pixels to one); the other drawings as their SVG sources, which have no text and are sharp
+# at any size.
+cp ui/assets/banner*@[24]x.jpg ui/assets/icon@2x.png "$site/pictures/"
 cp ui/assets/src/carp_right.svg ui/assets/src/frame.svg ui/assets/src/instructions_band.svg \
   ui/assets/src/icon.svg "$site/pictures/"
 cp ui/assets/icons/256.png "$site/pictures/icon-256.png"

@@ -121,8 +121,8 @@ function showBanner() {
   const traditional = script() === TRADITIONAL;
   const name = `banner${traditional ? '_traditional' : ''}${state.edition === FIRST_EDITION ? '' : '_plain'}`;
   const banner = $('banner');
-  banner.srcset = `pictures/${name}.jpg 211w, pictures/${name}@2x.jpg 422w`;
-  banner.src = `pictures/${name}.jpg`;
+  banner.srcset = `pictures/${name}@2x.jpg 422w, pictures/${name}@4x.jpg 844w`;
+  banner.src = `pictures/${name}@2x.jpg`;
   // Another edition's year is written where the 2009 edition's is drawn.
   $('banner-year').textContent = state.edition === FIRST_EDITION ? '' : `${state.edition}版`;
   banner.alt = fill(tr('%1 %2版'), programName(), state.edition);
@@ -167,7 +167,6 @@ function retranslate() {
   licence.textContent = fill(tr('%1 %2 是自由软件，按 GNU 通用公共许可证第3版或更高版本（GPL-3.0-or-later）发布，不提供任何担保。'), programName(), PROGRAM_VERSION);
   licence.append(' ', link('qingwu-guali-source.tar.gz', tr('源代码')));
   showNotes();
-  if (engineReady) listPlaces();
 }
 
 function link(href, text) {
@@ -184,6 +183,7 @@ function link(href, text) {
 function fitResult() {
   const result = $('result');
   result.style.lineHeight = '';
+  if (!result.firstChild) return;
   const natural = parseFloat(getComputedStyle(result).lineHeight);
   const room = $('Label10').clientHeight;
   if (result.scrollHeight > room && natural > 0) {
@@ -265,9 +265,10 @@ function announce(text) {
 
 // --- the instructions ---------------------------------------------------------------------------
 
+// The notes are written when they are shown, and again while they are shown.
 function showNotes() {
   $('instructions-title').textContent = notesTitle();
-  if (!engineReady) return;
+  if (!engineReady || $('instructions').hidden) return;
   $('notes').replaceChildren(...notes(state.edition, state.place).map((note) => {
     const p = document.createElement('p');
     p.textContent = note;
@@ -275,9 +276,11 @@ function showNotes() {
   }));
 }
 
-function openInstructions() {
+async function openInstructions() {
+  await ready;
   const section = $('instructions');
   section.hidden = false;
+  showNotes();
   $('Command5').setAttribute('aria-expanded', 'true');
   $('instructions-title').focus();
   section.scrollIntoView({ block: 'start' });
@@ -306,6 +309,7 @@ function setScriptInUse(chosen) {
   retranslate();
   clearAnswer();
   listEditions();
+  listPlaces();
   announce(fill(tr('已改用%1。'), chosen === TRADITIONAL ? '繁體' : '简体'));
 }
 
@@ -393,7 +397,8 @@ function showSolarChoice() {
   $('solar-choice').hidden = !sun;
 }
 
-function openMenu() {
+async function openMenu() {
+  await ready;
   listEditions();
   for (const input of document.querySelectorAll('input[name="script"]'))
     input.checked = input.value === script();

@@ -164,7 +164,8 @@ void qw_edition(int year) {
 // The true solar time at a longitude: numbers the solar date and time (six), Beijing's (six), the
 // longitude's difference and the equation of time in seconds.
 void qw_true_solar_time(double unix_seconds, double longitude) {
-  const SolarTime t = true_solar_time(static_cast<std::int64_t>(std::floor(unix_seconds)), longitude);
+  const SolarTime t =
+      true_solar_time(static_cast<std::int64_t>(std::floor(unix_seconds)), longitude);
   const DateTime* times[] = {&t.solar, &t.beijing};
   for (int i = 0; i < 2; ++i) {
     const DateTime& d = *times[i];

@@ -92,7 +92,8 @@ Moment moment_of(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) usage("five arguments: HORIZON EDITION SCRIPT GENDER MOMENT, and the entries on stdin");
+  if (argc != 6)
+    usage("five arguments: HORIZON EDITION SCRIPT GENDER MOMENT, and the entries on stdin");
   const int horizon = std::atoi(argv[1]);
   if (horizon < 0 || horizon > 3) usage("HORIZON is 0 to 3");
   const Edition edition(std::atoi(argv[2]));
@@ -104,10 +105,10 @@ int main(int argc, char** argv) {
     if (!std::getline(std::cin, line)) usage("five lines of entries on the standard input");
     field = from_hex(line);
   }
-  const EntryFields entries{fields[0], fields[1], fields[2], fields[3], fields[4],
-                            gender == 1   ? Gender::male
-                            : gender == 2 ? Gender::female
-                                          : Gender::none};
+  const EntryFields entries{
+      fields[0], fields[1],
+      fields[2], fields[3],
+      fields[4], gender == 1 ? Gender::male : gender == 2 ? Gender::female : Gender::none};
   const Moment moment = moment_of(argv[5]);
   const ForecastDetails details =
       explain(static_cast<Horizon>(horizon), entries, moment, edition, script);
