@@ -541,7 +541,7 @@ async function start() {
   // This year as the forecast will read it: at the place's true solar time where one is given.
   if (named === null) state.edition = thisYearsEdition();
   showNotice([...scriptMessages, ...placeMessages, ...editionMessages]);
-  retranslate();
+  showBanner();
   document.body.dataset.ready = 'true';
 }
 

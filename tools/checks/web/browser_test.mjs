@@ -488,16 +488,25 @@ async function tests() {
   });
 
   await test('pictures of the page at 360×740 and 1280×800, in both scripts, with a reading and its details', async () => {
-    const views = [['360x740', { width: 360, height: 740, deviceScaleFactor: 2 }],
-      ['1280x800', { width: 1280, height: 800, deviceScaleFactor: 1 }]];
-    for (const [size, viewport] of views) {
+    // The phone on the 2009 edition's day, the wide screen in 2026 on this year's edition.
+    const views = [['360x740', { width: 360, height: 740, deviceScaleFactor: 2 }, JUNE_2009],
+      ['1280x800', { width: 1280, height: 800, deviceScaleFactor: 1 }, MARCH_2026]];
+    for (const [size, viewport, at] of views) {
       for (const [script, query, entries] of [['simplified', '', 王小明], ['traditional', '?script=traditional', 張小明]]) {
-        const page = await openPage(query, { viewport });
+        const page = await openPage(query, { viewport, at });
         await enter(page, entries);
         await press(page, 'Command3');
         await shot(page, `${size}-${script}-reading`);
         await page.click('#result');
         await shot(page, `${size}-${script}-details`);
+        if (SHOTS) {
+          await page.click('#Command5');
+          await shot(page, `${size}-${script}-instructions`);
+          await openMenu(page);
+          await page.click('#sun');
+          await page.screenshot({ path: path.join(SHOTS, `${size}-${script}-menu.png`) });
+          await page.keyboard.press('Escape');
+        }
         // The window fits the width: nothing runs past the screen's side.
         equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true,
           `the page's width at ${size}`);

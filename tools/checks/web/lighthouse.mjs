@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lighthouse's figures for the page, on its mobile profile (a mid-range phone on a slow 4G line,
-// simulated), on a new empty profile, so that nothing is cached and no service worker runs yet;
+// simulated), on a new empty profile, so that nothing is cached and no service worker runs yet,
+// and beside them those of a baseline, a page of a heading and a line of text, measured in the
+// same way just before: the share of the figures that is this machine's own load;
 // beside them the bytes of the whole site as the service worker fetches it to keep (gzipped where
 // a server compresses) and of the WebAssembly module gzipped. Writes them to build-web/figures.json
 // and prints them. It fails when accessibility is below 100, when the page's load or the whole
@@ -9,6 +11,7 @@
 // it reports, as they change with the machine's load.
 // Usage: node lighthouse.mjs
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import lighthouse from 'lighthouse';
@@ -28,23 +31,45 @@ function siteBytes() {
   }, 0);
 }
 
-async function main() {
-  const server = await startServer();
+async function run(site) {
+  const server = await startServer(site);
   const browser = await launchBrowser();
-  let result;
   try {
     const page = await browser.newPage();
-    result = await lighthouse(server.url, {
+    const result = await lighthouse(server.url, {
       output: 'json',
       logLevel: 'error',
       onlyCategories: ['performance', 'accessibility', 'best-practices'],
     }, undefined, page);
+    if (result.lhr.runtimeError) throw new Error(`Lighthouse: ${result.lhr.runtimeError.message}`);
+    return result;
   } finally {
     await browser.close();
     await server.stop();
   }
+}
+
+async function baseline() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'qingwu-web-baseline-'));
+  try {
+    fs.writeFileSync(path.join(folder, 'index.html'), '<!doctype html><html lang="zh-CN"><head>' +
+      '<meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">' +
+      '<title>基线</title></head><body><main><h1>青梧卦历</h1><p>一行文字。</p></main></body></html>\n');
+    const { audits, categories } = (await run(folder)).lhr;
+    return {
+      performance: Math.round(categories.performance.score * 100),
+      lcpSeconds: Number((audits['largest-contentful-paint'].numericValue / 1000).toFixed(2)),
+      tbtMs: Math.round(audits['total-blocking-time'].numericValue),
+    };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+async function main() {
+  const base = await baseline();
+  const result = await run(SITE);
   const { categories, audits } = result.lhr;
-  if (result.lhr.runtimeError) throw new Error(`Lighthouse: ${result.lhr.runtimeError.message}`);
   const score = (name) => Math.round(categories[name].score * 100);
   const wasm = fs.readFileSync(path.join(SITE, 'qingwu.wasm'));
   const figures = {
@@ -62,6 +87,9 @@ async function main() {
     siteKB: Number((siteBytes() / 1024).toFixed(1)),
     wasmKB: Number((wasm.length / 1024).toFixed(1)),
     wasmGzipKB: Number((zlib.gzipSync(wasm, { level: 9 }).length / 1024).toFixed(1)),
+    baselinePerformance: base.performance,
+    baselineLcpSeconds: base.lcpSeconds,
+    baselineTbtMs: base.tbtMs,
   };
   fs.writeFileSync(path.join(ROOT, 'build-web/figures.json'), JSON.stringify(figures, null, 2) + '\n');
   fs.writeFileSync(path.join(ROOT, 'build-web/lighthouse.json'), JSON.stringify(result.lhr, null, 1));
