@@ -25,7 +25,6 @@ const state = {
   edition: FIRST_EDITION,
   place: null, // {name (a listed place's simplified name, or ''), longitude}
   detailsOpen: false,
-  answered: false,
 };
 
 function programName() {
@@ -202,7 +201,6 @@ function showAnswer(text, lines) {
     tag.textContent = part;
     return tag;
   }));
-  state.answered = true;
   const details = $('details');
   details.textContent = lines.join('\n');
   if (lines.length) {
@@ -222,7 +220,6 @@ function showAnswer(text, lines) {
 // The answer no longer holds (another edition, script or place): the result is emptied.
 function clearAnswer() {
   showAnswer('', []);
-  state.answered = false;
 }
 
 function toggleDetails() {

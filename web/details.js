@@ -8,9 +8,9 @@ import { fill, script, tr, TRADITIONAL } from './words.js';
 const YEAR_FIRST = 1901;
 const YEAR_LAST = 2099;
 
-// Qt's QString::trimmed: nothing left but white space.
+// Nothing but white space, as Qt's QString::trimmed sees it (QChar::isSpace).
 function blank(text) {
-  return text.replace(/[\s\u0085]/gu, '') === '';
+  return /^[\t-\r \u0085\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(text);
 }
 
 function strokesLine(d) {
