@@ -527,7 +527,10 @@ async function start() {
   retranslate();
   connect();
   clearAnswer();
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The service worker fetches the whole site to keep it: after the page's own load, not during it.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
   try {
     await ready;
   } catch (error) {
