@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, the Debian packages that building, running and testing need, and only
 # those that are missing, so that a second run is quick.
 # Usage: tools/setup.sh [run|test|package|screenshot|ci|windows]

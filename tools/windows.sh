@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program, build-windows/ui/qingwu-guali.exe: one file that runs without installing.
 # Qt for Windows is built once from Debian's own qt6-base sources, statically, into a cache outside
 # the checkout, and reused from there. Usage: tools/windows.sh [qt|tests|bench]   ("qt": only make

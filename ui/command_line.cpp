@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the command line with QCommandLineParser; nothing here needs a window system, so that
 // --help, --version and a bad value answer before any window could show.
 #include "ui/command_line.h"

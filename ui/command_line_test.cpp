@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the command line: the edition and the script to run, help, version and refused values.
 #include "ui/command_line.h"
 

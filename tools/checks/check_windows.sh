@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows program under wine. tools/windows.sh builds qingwu-guali.exe (and Qt for
 # Windows when its cache is missing); its version record, icon, manifest and imports are read back
 # with pefile. Then, on Xvfb: every test built for Windows, the window tests on the Windows screen;
