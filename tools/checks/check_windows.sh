@@ -62,6 +62,20 @@ echo "== what the program file says"
 /usr/bin/python3 tools/checks/check_windows_exe.py "$exe" ui/assets/icons/qingwu-guali.ico
 echo "objdump -p: $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr '\n' ' ')"
 
+echo "== what a user receives: the zip with the licence and the notices"
+zip=$(sed -n 's/^[0-9]* bytes; //p' "$work/windows.log")
+python3 - "$zip" "$exe" "$(dpkg-query -W -f='${Version}' qt6-base-dev)" <<'PY' || fail "the zip lacks the licence or the notices"
+import sys, zipfile
+path, exe, qt = sys.argv[1:]
+with zipfile.ZipFile(path) as z:
+    names = z.namelist()
+    notices = z.read("NOTICES.txt").decode("utf-8")
+    assert {"qingwu-guali.exe", "COPYING", "NOTICES.txt", "LICENSES/LGPL-3.0-only.txt"} <= set(names), names
+    assert z.read("qingwu-guali.exe") == open(exe, "rb").read(), "not the program just built"
+    assert f"qt6-base {qt}" in notices and "GCC RUNTIME LIBRARY EXCEPTION" in notices
+print(f"{path}: {', '.join(names)}")
+PY
+
 echo "== on Xvfb"
 tmp=$work
 # Room for the main window at twice its size.

@@ -147,6 +147,10 @@
         <translation>文字</translation>
     </message>
     <message>
+        <source>许可：GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本（GPL-3.0-or-later），不提供任何担保。许可全文及所含组件的声明：%1</source>
+        <translation>許可：GNU 通用公共許可證第 3 版或（由您選擇）任何更新的版本（GPL-3.0-or-later），不提供任何擔保。許可全文及所含組件的聲明：%1</translation>
+    </message>
+    <message>
         <source>多余的参数：%1</source>
         <translation>多餘的參數：%1</translation>
     </message>
