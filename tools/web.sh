@@ -4,7 +4,8 @@
 # Builds the web page into build-web/site/, a folder that any static web server can serve: the
 # engine compiled to WebAssembly by Debian's emscripten (in build-web/wasm/), the page's files from
 # web/, the pictures from ui/assets/, the service worker's list of the site's files, and the
-# source of this checkout as qingwu-guali-source.tar.gz, which the page's licence line links to.
+# source of this checkout as qingwu-guali-source.tar.gz, which the page's licence line links to with
+# the licence and notices.
 # With `serve`, it then serves the site on 127.0.0.1 (PORT, default 8009) until Ctrl+C.
 #   tools/web.sh              build
 #   tools/web.sh serve [PORT] build and serve
@@ -38,6 +39,12 @@ cp ui/assets/src/carp_right.svg ui/assets/src/frame.svg ui/assets/src/instructio
   ui/assets/src/icon.svg "$site/pictures/"
 cp ui/assets/icons/256.png "$site/pictures/icon-256.png"
 cp ui/assets/icons/128.png "$site/pictures/icon-128.png"
+# The licence, the notices of what the page carries and the texts of their licences.
+mkdir -p "$site/LICENSES"
+cp COPYING "$site/COPYING.txt"
+cp web/NOTICES.txt "$site/"
+cp LICENSES/GPL-3.0-or-later.txt LICENSES/Apache-2.0.txt LICENSES/CC-BY-4.0.txt LICENSES/Unicode-DFS-2016.txt \
+  "$site/LICENSES/"
 
 # The service worker keeps every file of the site but itself and the source; its version is a
 # digest of them, so that a new build replaces what a phone kept.

@@ -164,7 +164,7 @@ function retranslate() {
   credit.append(link('https://www.geonames.org/', 'geonames.org'));
   const licence = $('licence');
   licence.textContent = fill(tr('%1 %2 是自由软件，按 GNU 通用公共许可证第3版或更高版本（GPL-3.0-or-later）发布，不提供任何担保。'), programName(), PROGRAM_VERSION);
-  licence.append(' ', link('qingwu-guali-source.tar.gz', tr('源代码')));
+  licence.append(' ', link('NOTICES.txt', tr('许可与声明')), ' ', link('qingwu-guali-source.tar.gz', tr('源代码')));
   showNotes();
 }
 

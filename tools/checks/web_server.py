@@ -23,8 +23,9 @@ TYPES = {
     ".jpg": "image/jpeg",
     ".png": "image/png",
     ".gz": "application/gzip",
+    ".txt": "text/plain; charset=utf-8",
 }
-COMPRESSED = {".html", ".js", ".css", ".wasm", ".webmanifest", ".svg"}
+COMPRESSED = {".html", ".js", ".css", ".wasm", ".webmanifest", ".svg", ".txt"}
 
 
 class Handler(http.server.BaseHTTPRequestHandler):

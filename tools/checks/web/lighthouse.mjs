@@ -18,7 +18,7 @@ import lighthouse from 'lighthouse';
 import { launchBrowser, ROOT, SITE, startServer } from './support.mjs';
 
 const LIMITS = { accessibility: 100, transferredKB: 600, siteKB: 600, wasmGzipKB: 150 };
-const COMPRESSED = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.svg']);
+const COMPRESSED = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.svg', '.txt']);
 
 // Every file the service worker keeps, at the size a compressing server sends it.
 function siteBytes() {
