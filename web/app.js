@@ -178,16 +178,25 @@ function link(href, text) {
 // --- the result and how it was cast -------------------------------------------------------------
 
 // The lines come closer together when a reading needs more of them than the box holds at the
-// font's own spacing, as in the desktop program's result label.
+// font's own spacing, as in the desktop program's result label, so that the last line's
+// characters stay inside the box.
 function fitResult() {
   const result = $('result');
   result.style.lineHeight = '';
   if (!result.firstChild) return;
+  const box = $('Label10').getBoundingClientRect();
   const natural = parseFloat(getComputedStyle(result).lineHeight);
-  const room = $('Label10').clientHeight;
-  if (result.scrollHeight > room && natural > 0) {
-    const lines = Math.round(result.scrollHeight / natural);
-    result.style.lineHeight = `${room / lines}px`;
+  const range = document.createRange();
+  range.selectNodeContents(result);
+  const lastBottom = () => Math.max(...[...range.getClientRects()].map((r) => r.bottom));
+  if (!(natural > 0) || lastBottom() <= box.bottom) return;
+  const lines = Math.round(result.scrollHeight / natural);
+  let pitch = box.height / lines;
+  for (let tries = 0; tries < 3; ++tries) {
+    result.style.lineHeight = `${pitch}px`;
+    const over = lastBottom() - box.bottom;
+    if (over <= 0) return;
+    pitch -= over / (lines - 0.5);
   }
 }
 

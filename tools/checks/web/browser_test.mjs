@@ -278,6 +278,12 @@ async function tests() {
   });
 
   await test('the coverage message in 2026 with ?edition=2009, then this year\'s edition from the menu', async () => {
+    // Without a parameter the page opens on this year's edition.
+    const first = await openPage('', { at: MARCH_2026 });
+    equal(await first.$eval('#banner', (e) => e.alt), '青梧卦历 2026版', 'the banner in 2026');
+    await enter(first, 王小明);
+    await pressAndCompare(first, 'Command3', { edition: 2026, moment: beijing(MARCH_2026) });
+    await first.close();
     const page = await openPage('?edition=2009', { at: MARCH_2026 });
     await enter(page, 王小明);
     const { answer, details } = await pressAndCompare(page, 'Command3', { edition: 2009, moment: beijing(MARCH_2026) });
@@ -366,6 +372,32 @@ async function tests() {
     equal(await press(page, 'Command4'), sun.answer, 'the answer for Urumqi chosen in the list');
     noProblems(page);
     await page.close();
+    // The browser's own position, asked for only when 用本机位置 is pressed.
+    const context = browser.defaultBrowserContext();
+    await context.overridePermissions(new URL(server.url).origin, ['geolocation']);
+    const located = await openPage();
+    await located.evaluate(() => {
+      window.asked = 0;
+      const ask = navigator.geolocation.getCurrentPosition.bind(navigator.geolocation);
+      navigator.geolocation.getCurrentPosition = (...args) => {
+        window.asked += 1;
+        return ask(...args);
+      };
+    });
+    await located.setGeolocation({ latitude: 43.8, longitude: 87.6 });
+    await enter(located, 王小明);
+    await openMenu(located);
+    await located.click('#sun');
+    equal(await located.evaluate(() => window.asked), 0, 'positions asked for before 用本机位置');
+    await located.click('#locate');
+    await located.waitForFunction(() => document.getElementById('longitude').value !== '');
+    equal(await located.evaluate(() => window.asked), 1, 'positions asked for after 用本机位置');
+    equal(await located.$eval('#longitude', (e) => e.value), '87.6000', 'the longitude box');
+    await located.click('#solar-ok');
+    await pressAndCompare(located, 'Command4', { edition: 2009, moment: atPlace(JUNE_2009, '87.6') });
+    noProblems(located);
+    await located.close();
+    await context.clearPermissionOverrides();
     const west = await openPage('?longitude=-74.0');
     await enter(west, 王小明);
     await pressAndCompare(west, 'Command4', { edition: 2009, moment: atPlace(JUNE_2009, '-74.0') });
@@ -396,6 +428,27 @@ async function tests() {
       equal(edition, query.includes('1901') ? 1901 : 2009, `the edition for ${query.slice(0, 60)}`);
       const script = query.includes('traditional') ? 1 : 0;
       await pressAndCompare(page, 'Command3', { edition, script, moment: beijing(JUNE_2009) });
+      noProblems(page);
+      await page.close();
+    }
+  });
+
+  await test('the longest reading, of 67 characters, shows whole, its lines closer together', async () => {
+    const noon = new Date('2009-06-10T12:05:00+08:00');
+    for (const viewport of [{ width: 320, height: 568, deviceScaleFactor: 2 }, { width: 360, height: 740, deviceScaleFactor: 3 },
+      { width: 1280, height: 800, deviceScaleFactor: 1 }]) {
+      const page = await openPage('', { at: noon, viewport });
+      await enter(page, { ...王小明, name: '王小小' });
+      const { answer, due } = await pressAndCompare(page, 'Command4', { edition: 2009, moment: beijing(noon) });
+      equal(`${answer.length} ${due.code}`, '67 326', 'the reading cast');
+      const [bottom, room] = await page.evaluate(() => {
+        const range = document.createRange();
+        range.selectNodeContents(document.getElementById('result'));
+        const rects = [...range.getClientRects()];
+        return [Math.max(...rects.map((r) => r.bottom)), document.getElementById('Label10').getBoundingClientRect().bottom];
+      });
+      check(bottom <= room + 0.5, `at ${viewport.width} wide the last line ends at ${bottom}, below the box's ${room}`);
+      await shot(page, `${viewport.width}x${viewport.height}-longest`);
       noProblems(page);
       await page.close();
     }
@@ -487,9 +540,10 @@ async function tests() {
     await page.close();
   });
 
-  await test('pictures of the page at 360×740 and 1280×800, in both scripts, with a reading and its details', async () => {
+  await test('the page at 320×568, 360×740 and 1280×800, in both scripts, with a reading and its details', async () => {
     // The phone on the 2009 edition's day, the wide screen in 2026 on this year's edition.
-    const views = [['360x740', { width: 360, height: 740, deviceScaleFactor: 2 }, JUNE_2009],
+    const views = [['320x568', { width: 320, height: 568, deviceScaleFactor: 2 }, JUNE_2009],
+      ['360x740', { width: 360, height: 740, deviceScaleFactor: 2 }, JUNE_2009],
       ['1280x800', { width: 1280, height: 800, deviceScaleFactor: 1 }, MARCH_2026]];
     for (const [size, viewport, at] of views) {
       for (const [script, query, entries] of [['simplified', '', 王小明], ['traditional', '?script=traditional', 張小明]]) {
@@ -530,6 +584,18 @@ async function tests() {
         (await (await caches.open(key)).keys()).map((r) => r.url)])),
     }));
     equal(`${kept.cookie}|${kept.local}|${kept.session}|${kept.databases}`, '|0|0|0', 'cookies, storage and databases');
+    // Only the site's own scripts run: the policy refuses a script written into the page.
+    equal(await page.evaluate(async () => {
+      const script = document.createElement('script');
+      script.textContent = 'window.ran = true;';
+      document.body.append(script);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      return window.ran === true ? 'ran' : 'refused';
+    }), 'refused', 'a script written into the page');
+    check((await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content))
+      .includes("script-src 'self' 'wasm-unsafe-eval';"), 'the policy for scripts');
+    const { installabilityErrors } = await page._client().send('Page.getInstallabilityErrors');
+    equal(installabilityErrors.map((e) => e.errorId).join(', '), '', 'what keeps the page from installing');
     const sw = fs.readFileSync(path.join(SITE, 'sw.js'), 'utf8');
     const files = JSON.parse(sw.match(/const FILES = (\[.*\]);/)[1].replace(/'/g, '"'));
     const own = new Set(files.map((f) => new URL(f, server.url).href));
