@@ -22,7 +22,7 @@ set -euo pipefail
 #   kind jpg4, jpg4-plain
 #                  as jpg and jpg-plain, and ui/assets/<out>@4x.jpg at 4W x 4H too:
 #                  the web page scales the window to a phone's width, where a
-#                  picture with text is shown at three or four pixels to one
+#                  picture is shown at three or four pixels to one
 #   kind png       ui/assets/<out>.png and ui/assets/<out>@2x.png, with alpha
 #   kind png1      ui/assets/<out>.png at W x H only, with alpha
 #   kind ico       ui/assets/<out>.ico holding the pictures of the sizes listed
@@ -41,9 +41,9 @@ banner                      211                      59   banner             jpg
 banner_plain                211                      59   banner             jpg4-plain
 banner_traditional          211                      59   banner             jpg4       title=青梧卦曆
 banner_traditional_plain    211                      59   banner             jpg4-plain title=青梧卦曆
-carp_right                  79                       70   carp_right         jpg
+carp_right                  79                       70   carp_right         jpg4
 carp_left                   79                       70   carp_right         jpg-flop
-frame                       208                      132  frame              jpg
+frame                       208                      132  frame              jpg4
 instructions_band           591                      20   instructions_band  jpg
 icon                        80                       80   icon               png
 icons/16                    16                       16   icon               png1

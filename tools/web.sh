@@ -20,8 +20,12 @@ tools/setup.sh web
 # Debian's emscripten runs its JavaScript tools with the node on PATH; a node that is not Debian's
 # finds Debian's acorn only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DQINGWU_BUILD_UI=OFF \
-  -DQINGWU_BUILD_TESTS=OFF -DQINGWU_BUILD_WEB=ON >/dev/null
+# emcmake tells the command it runs on stderr; only a failure is shown.
+if ! log=$(emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DQINGWU_BUILD_UI=OFF \
+  -DQINGWU_BUILD_TESTS=OFF -DQINGWU_BUILD_WEB=ON 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
 cmake --build build-web/wasm -j"$(nproc)" >/dev/null
 
 site=build-web/site
@@ -30,15 +34,17 @@ mkdir -p "$site/generated" "$site/pictures"
 cp web/index.html web/style.css web/*.js web/*.webmanifest "$site/"
 cp web/generated/texts.js web/generated/layout.css "$site/generated/"
 cp build-web/wasm/web/qingwu.wasm "$site/"
-# The desktop program's pictures: the banners, whose text is drawn from fonts, at 2× and 4× (the
-# window is at least 320 pixels wide, half again the desktop's 211, on screens of one to three or
-# more pixels to one); the other drawings as their SVG sources, which have no text and are sharp
-# at any size.
-cp ui/assets/banner*@[24]x.jpg ui/assets/icon@2x.png "$site/pictures/"
-cp ui/assets/src/carp_right.svg ui/assets/src/frame.svg ui/assets/src/instructions_band.svg \
-  ui/assets/src/icon.svg "$site/pictures/"
+# The desktop program's pictures, rendered from their sources: the window is at least 320 pixels
+# wide, half again the desktop's 211, on screens of one to three or more pixels to one, so the
+# banners come at 2× and 4×, the carps and the frame at 4×; the instructions' band, which is only
+# drawn, as its SVG source; the icons as PNG. Decoding a JPEG or PNG costs the page's thread nothing,
+# an SVG picture a document of its own.
+cp ui/assets/banner*@[24]x.jpg ui/assets/carp_right@4x.jpg ui/assets/frame@4x.jpg ui/assets/icon@2x.png \
+  "$site/pictures/"
+cp ui/assets/src/instructions_band.svg "$site/pictures/"
 cp ui/assets/icons/256.png "$site/pictures/icon-256.png"
 cp ui/assets/icons/128.png "$site/pictures/icon-128.png"
+cp ui/assets/icons/32.png "$site/pictures/icon-32.png"
 # The licence, the notices of what the page carries and the texts of their licences.
 mkdir -p "$site/LICENSES"
 cp COPYING "$site/COPYING.txt"
