@@ -14,7 +14,7 @@ set -euo pipefail
 # What is rendered: one row per output, sizes in 1x pixels.
 #
 #   kind jpg       ui/assets/<out>.jpg at W x H and ui/assets/<out>@2x.jpg
-#                  rendered at 2W x 2H; JPEG quality 92, 24-bit, no alpha
+#                  rendered at 2W x 2H; JPEG quality 92 (80 at 4×), 24-bit, no alpha
 #                  (flattened on white)
 #   kind jpg-flop  the same, mirrored left to right
 #   kind jpg-plain the same, without the source's elements of class "edition"
@@ -59,6 +59,9 @@ icons/qingwu-guali          16,24,32,48,64,128,256   -    icon               ico
 SRC_DIR=ui/assets/src
 OUT_DIR=ui/assets
 JPEG_QUALITY=92
+# The 4× pictures are the web page's, shown at two to three screen pixels to one of theirs, where
+# a lower quality does not show and the page loads a third less.
+JPEG_QUALITY_4X=80
 
 die() { echo "render_assets: $*" >&2; exit 1; }
 
@@ -169,13 +172,13 @@ check_size() {   # file, expected W, expected H
 
 printf '.edition { display: none; }\n' >"$tmp/plain.css"
 
-render_jpg() {   # source, W, H, output, flop(0/1), plain(0/1)
-    local src=$1 w=$2 h=$3 out=$4 flop=$5 plain=${6:-0} mirror=() style=()
+render_jpg() {   # source, W, H, output, flop(0/1), plain(0/1), quality
+    local src=$1 w=$2 h=$3 out=$4 flop=$5 plain=${6:-0} quality=${7:-$JPEG_QUALITY} mirror=() style=()
     ((flop)) && mirror=(-flop)
     ((plain)) && style=(--stylesheet "$tmp/plain.css")
     rsvg-convert -w "$w" -h "$h" -b white "${style[@]}" -f png -o "$tmp/r.png" "$src"
     convert "$tmp/r.png" "${mirror[@]}" -background white -alpha remove -alpha off \
-        -strip -type TrueColor -sampling-factor 1x1 -quality "$JPEG_QUALITY" "jpg:$out"
+        -strip -type TrueColor -sampling-factor 1x1 -quality "$quality" "jpg:$out"
     check_size "$out" "$w" "$h"
     echo "wrote $out (${w}x${h})"
 }
@@ -198,7 +201,7 @@ for row in "${rows[@]}"; do
             render_jpg "$svg" "$w" "$h" "$OUT_DIR/$out.jpg" "$flop" "$plain"
             render_jpg "$svg" $((2 * w)) $((2 * h)) "$OUT_DIR/$out@2x.jpg" "$flop" "$plain"
             if [[ $kind == jpg4* ]]; then
-                render_jpg "$svg" $((4 * w)) $((4 * h)) "$OUT_DIR/$out@4x.jpg" "$flop" "$plain"
+                render_jpg "$svg" $((4 * w)) $((4 * h)) "$OUT_DIR/$out@4x.jpg" "$flop" "$plain" "$JPEG_QUALITY_4X"
             fi
             ;;
         png)

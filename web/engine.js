@@ -24,7 +24,8 @@ export async function load(url = new URL('qingwu.wasm', import.meta.url)) {
       },
     },
   };
-  const response = await fetch(url);
+  // After the pictures the page is first seen with: the module is needed only at the first press.
+  const response = await fetch(url, { priority: 'low' });
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
   // A server that does not call it application/wasm gets the slower way.
   const { instance } = response.headers.get('Content-Type')?.startsWith('application/wasm')
