@@ -27,9 +27,9 @@ case "$what" in
                  dpkg-dev file lintian reuse xvfb xdotool faketime hicolor-icon-theme
                  at-spi2-core python3-pyatspi dbus-daemon xauth orca speech-dispatcher procps
                  "${windows[@]}" "${web[@]}")
-      # tools/tables/gen_places.py and the web check take their tools from the npm registry. Node.js may have come
-      # from elsewhere with an npm of its own (as on the CI machines, where npm is no Debian
-      # package); that npm serves, else Debian's.
+      # tools/tables/gen_places.py takes its data, and the web check its tools, from the npm
+      # registry. Node.js may have come from elsewhere with an npm of its own (as on the CI
+      # machines, where npm is no Debian package); that npm serves, else Debian's.
       command -v npm >/dev/null || packages+=(npm) ;;
   windows) packages+=("${windows[@]}") ;;
   web) packages+=("${web[@]}")

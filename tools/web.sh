@@ -31,7 +31,7 @@ cmake --build build-web/wasm -j"$(nproc)" >/dev/null
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site/generated" "$site/pictures"
-cp web/index.html web/style.css web/*.js web/*.webmanifest "$site/"
+cp web/generated/index.html web/style.css web/*.js web/*.webmanifest "$site/"
 cp web/generated/texts.js web/generated/layout.css "$site/generated/"
 cp build-web/wasm/web/qingwu.wasm "$site/"
 # The desktop program's pictures, rendered from their sources: the window is at least 320 pixels

@@ -127,16 +127,21 @@ function showBanner() {
   banner.alt = fill(tr('%1 %2版'), programName(), state.edition);
 }
 
+// Text changed only where it differs, so that the page drawn with its 简体 captions is not laid
+// out again for them.
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
 function retranslate() {
   const traditional = script() === TRADITIONAL;
   document.documentElement.lang = traditional ? 'zh-TW' : 'zh-CN';
-  document.title = programName();
+  if (document.title !== programName()) document.title = programName();
   $('manifest').href = traditional ? 'manifest-traditional.webmanifest' : 'manifest.webmanifest';
   for (const control of CONTROLS) {
     if (!control.caption) continue;
     const element = $(control.name);
-    const target = control.kind === 'option' ? element.querySelector('span') : element;
-    target.textContent = tr(control.caption);
+    setText(control.kind === 'option' ? element.querySelector('span') : element, tr(control.caption));
   }
   for (const [name, accessible] of Object.entries(ACCESSIBLE_NAMES))
     $(name).setAttribute('aria-label', tr(accessible));
