@@ -23,12 +23,12 @@ TEST(TraditionalNames, CountEveryCharacterThatTheTableOrUnihanGivesStrokes) {
     std::int64_t simplified;
     std::int64_t traditional;
   } cases[] = {
-      {u"張小明", 11, 22},  // 張 is not in the table: 11 strokes by Unihan
-      {u"劉陳黃趙", 0, 15 + 10 + 12 + 14},
-      {u"王小明", 15, 15},          // the table's own characters keep their groups
-      {u"卜", 0, 2},                // missing from the table, counted in traditional
-      {u"\U00020000王", 4, 2 + 4},  // 𠀀, outside the Basic Multilingual Plane
-      {u"A王\xD800", 4, 4},         // letters and a lone surrogate add nothing
+      {u"張小明", 11, 22},                  // 張 is not in the table: 11 strokes by Unihan
+      {u"劉陳黃趙", 0, 15 + 11 + 12 + 14},  // Taiwan's standard: 陳 with 阝 in 3 strokes
+      {u"王小明", 15, 15},                  // the table's own characters keep their groups
+      {u"卜", 0, 2},                        // missing from the table, counted in traditional
+      {u"\U00020000王", 4, 2 + 4},          // 𠀀, outside the Basic Multilingual Plane
+      {u"A王\xD800", 4, 4},                 // letters and a lone surrogate add nothing
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cast(Horizon::year, person(c.name), k10June14h).strokes, c.simplified);
@@ -46,6 +46,60 @@ TEST(TraditionalNames, ZhangXiaomingCastsTheReadingOf22StrokesInTraditional) {
   EXPECT_EQ(c.text, u"在草叢裡埋下伏兵，又登上高丘張望，三年也不敢動手【半凶】。");
   EXPECT_EQ(c.statement, u"伏戎于莽，升其高陵，三歲不興。");
   EXPECT_EQ(cast(Horizon::year, person(u"張小明"), k10June14h).code, qigua(11 + 27, 2));
+}
+
+TEST(StrokeCounts, ChenXiaomingCountsByTheScriptAndTheCountChosen) {
+  const struct {
+    std::u16string name;
+    Script script;
+    StrokeCount count;
+    std::int64_t strokes;
+  } cases[] = {
+      {u"陳小明", Script::traditional, StrokeCount::standard, 22},
+      {u"陳小明", Script::traditional, StrokeCount::kangxi, 27},
+      {u"陳小明", Script::simplified, StrokeCount::kangxi, 27},
+      {u"陈小明", Script::simplified, StrokeCount::standard, 18},
+      {u"陈小明", Script::simplified, StrokeCount::kangxi, 27},
+      {u"陈小明", Script::traditional, StrokeCount::standard, 18},  // 陈 keeps its group, 7
+      {u"張小明", Script::simplified, StrokeCount::standard, 11},   // 張 adds 0 in simplified
+  };
+  for (const auto& c : cases) {
+    const Casting cast_ =
+        cast(Horizon::year, person(c.name), k10June14h, Edition(), c.script, c.count);
+    EXPECT_EQ(cast_.strokes, c.strokes);
+    EXPECT_EQ(cast_.code, qigua(c.strokes + 27, 2));
+    EXPECT_EQ(forecast(Horizon::year, person(c.name), k10June14h, Edition(), c.script, c.count),
+              cast_.text);
+  }
+  // The standard count is the default.
+  EXPECT_EQ(
+      cast(Horizon::year, person(u"陳小明"), k10June14h, Edition(), Script::traditional).strokes,
+      22);
+}
+
+TEST(StrokeCounts, TheKangxiDetailsShowTheFormCountedAndWhereTheDictionaryHasNone) {
+  for (Script script : {Script::simplified, Script::traditional}) {
+    const ForecastDetails d = explain(Horizon::year, person(u"陈叶陳𰻝王"), k10June14h,
+                                      Edition(), script, StrokeCount::kangxi);
+    ASSERT_EQ(d.characters.size(), 5u);
+    EXPECT_EQ(d.characters[0].form, u"陳");
+    EXPECT_EQ(d.characters[0].strokes, 16);
+    EXPECT_EQ(d.characters[1].form, u"葉");
+    EXPECT_EQ(d.characters[1].strokes, 15);
+    EXPECT_EQ(d.characters[2].form, u"");  // a traditional character is its own form
+    EXPECT_EQ(d.characters[2].strokes, 16);
+    EXPECT_FALSE(d.characters[2].without_kangxi);
+    // 𰻝 has no entry: the script's own count, none in simplified.
+    EXPECT_TRUE(d.characters[3].without_kangxi);
+    EXPECT_EQ(d.characters[3].strokes, script == Script::traditional ? 43 : 0);
+    EXPECT_EQ(d.some_uncounted, script == Script::simplified);
+    EXPECT_EQ(d.characters[4].strokes, 4);
+    EXPECT_EQ(d.casting.strokes, 16 + 15 + 16 + d.characters[3].strokes + 4);
+  }
+  // By the standard count no form is shown.
+  const ForecastDetails s = explain(Horizon::year, person(u"陈"), k10June14h);
+  EXPECT_EQ(s.characters[0].form, u"");
+  EXPECT_FALSE(s.characters[0].without_kangxi);
 }
 
 TEST(TraditionalNames, TheDetailsShowEachCharactersCount) {
