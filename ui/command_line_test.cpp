@@ -105,6 +105,13 @@ class CommandLineTest : public QObject {
         << QStringList{"--script=Simplified"}
         << "无效的文字“Simplified”：--script 取 simplified（简体）或 traditional（繁體）。";
     QTest::newRow("no script") << QStringList{"--script"} << "“--script”之后缺少值。";
+    QTest::newRow("a count of another name")
+        << QStringList{"--strokes", "kangxizidian"}
+        << "无效的笔画算法“kangxizidian”：--strokes 取 standard（规范）或 kangxi（康熙字典）。";
+    QTest::newRow("a count's name in capitals")
+        << QStringList{"--strokes=Kangxi"}
+        << "无效的笔画算法“Kangxi”：--strokes 取 standard（规范）或 kangxi（康熙字典）。";
+    QTest::newRow("no count") << QStringList{"--strokes"} << "“--strokes”之后缺少值。";
     QTest::newRow("a bad edition after Qt's options")
         << QStringList{"-style", "fusion", "--edition", "1900"}
         << "无效的版本“1900”：--edition 取 1901 至 2099 之间的年份，或 current。";
@@ -234,6 +241,38 @@ class CommandLineTest : public QObject {
     QCOMPARE(line.action, CommandLine::Action::run);
     QCOMPARE(line.script, script);
     QCOMPARE(script_in_use(), script);  // the translators are in place
+    use_script(Script::simplified);
+  }
+
+  // --strokes chooses the count for this run; without it the standard count, at every start.
+  void readsTheStrokeCount() {
+    const struct {
+      QStringList arguments;
+      StrokeCount count;
+    } cases[] = {
+        {{}, StrokeCount::standard},
+        {{"--strokes", "kangxi"}, StrokeCount::kangxi},
+        {{"--strokes=standard"}, StrokeCount::standard},
+        {{"--strokes", "kangxi", "--strokes", "standard"}, StrokeCount::standard},
+        {{"--script", "traditional", "--strokes", "kangxi", "--edition", "2026"},
+         StrokeCount::kangxi},
+    };
+    for (const auto& c : cases) {
+      const CommandLine line =
+          read_command_line(QStringList{"qingwu-guali"} + c.arguments,
+                            QDateTime(QDate(2026, 12, 12), QTime(12, 0)), {"zh-CN"});
+      QCOMPARE(line.action, CommandLine::Action::run);
+      QCOMPARE(line.strokes, c.count);
+    }
+    use_script(Script::simplified);
+    // Refused in 繁體 too, in its words.
+    const CommandLine refused =
+        read_command_line({"qingwu-guali", "--script", "traditional", "--strokes", "x"},
+                          QDateTime(QDate(2026, 12, 12), QTime(12, 0)), {"zh-CN"});
+    QCOMPARE(refused.action, CommandLine::Action::error);
+    QCOMPARE(
+        refused.output,
+        QStringLiteral("無效的筆畫算法“x”：--strokes 取 standard（標準）或 kangxi（康熙字典）。"));
     use_script(Script::simplified);
   }
 

@@ -4,7 +4,8 @@
 """Checks the committed traditional texts against what they translate, with Debian's opencc:
 
 - every reading, and every translation of the windows' own words, folded back by OpenCC's t2s is
-  the simplified text, but for the character pairs of traditional_fold_exceptions.tsv;
+  the simplified text, but for the character pairs of traditional_fold_exceptions.tsv and the
+  words of traditional_fold_words.tsv, which Taiwan says with another word;
 - no reading writes 兇, and each keeps its grade tag;
 - every line statement whose characters in the traditional print of the received text
   (zhouyi-lines-traditional.tsv) fold to ours has exactly the print's characters.
@@ -32,15 +33,34 @@ def fold_exceptions():
         return {(r["simplified"], r["traditional"]) for r in csv.DictReader(source, delimiter="\t")}
 
 
-def folds_back(simplified, converted, folded, allowed):
-    if len(simplified) != len(folded):
+def fold_words():
+    with open(HERE / "traditional_fold_words.tsv", encoding="utf-8", newline="") as source:
+        rows = [(r["simplified"], r["traditional"]) for r in csv.DictReader(source, delimiter="\t")]
+    for s, t in rows:
+        if len(s) != len(t):
+            sys.exit(f"traditional_fold_words.tsv: {s} and {t} differ in length")
+    return rows
+
+
+def folds_back(simplified, converted, folded, allowed, words=()):
+    if len(simplified) != len(folded) or len(simplified) != len(converted):
         return False
-    return all(s == f or (s, t) in allowed for s, t, f in zip(simplified, converted, folded))
+    # The places where a listed word stands in the simplified text and its word in the converted.
+    in_words = set()
+    for s_word, t_word in words:
+        start = simplified.find(s_word)
+        while start != -1:
+            if converted[start:start + len(t_word)] == t_word:
+                in_words.update(range(start, start + len(s_word)))
+            start = simplified.find(s_word, start + 1)
+    return all(s == f or (s, t) in allowed or i in in_words
+               for i, (s, t, f) in enumerate(zip(simplified, converted, folded)))
 
 
 def main():
     failures = []
     allowed = fold_exceptions()
+    words = fold_words()
     simplified = [t for _, t in re.findall(r'\{(\d{3}), u"([^"]*)"\}',
                                            (ROOT / "judgements/judgements.cpp").read_text(encoding="utf-8"))]
     readings = table("judgements/readings_traditional.h", "kReadingsTraditional")
@@ -53,7 +73,7 @@ def main():
             if translation:
                 pairs.append((source, translation))
     for (s, t), f in zip(pairs, traditional.to_simplified([t for _, t in pairs])):
-        if not folds_back(s, t, f, allowed):
+        if not folds_back(s, t, f, allowed, words):
             failures.append(f"folds back otherwise: {s} → {t} → {f}")
     for s, t in zip(simplified, readings):
         if "兇" in t:

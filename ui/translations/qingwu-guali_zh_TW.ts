@@ -16,6 +16,22 @@
         <translation>，共%1畫</translation>
     </message>
     <message>
+        <source>，笔画按康熙字典</source>
+        <translation>，筆畫按康熙字典</translation>
+    </message>
+    <message>
+        <source>，笔画按台湾标准字体</source>
+        <translation>，筆畫按臺灣標準字體</translation>
+    </message>
+    <message>
+        <source>，笔画按规范字形</source>
+        <translation>，筆畫按標準字形</translation>
+    </message>
+    <message>
+        <source>（*康熙字典未收，按规范计）</source>
+        <translation>（*康熙字典未收，按標準計）</translation>
+    </message>
+    <message>
         <source>（字母等不计笔画）</source>
         <translation>（字母等不計筆畫）</translation>
     </message>
@@ -70,6 +86,14 @@
     <message>
         <source>已改用%1版，本版适用于%2。</source>
         <translation>已改用%1版，本版適用於%2。</translation>
+    </message>
+    <message>
+        <source>康熙字典</source>
+        <translation>康熙字典</translation>
+    </message>
+    <message>
+        <source>规范</source>
+        <translation>標準</translation>
     </message>
     <message>
         <source>%1版</source>
@@ -147,6 +171,14 @@
         <translation>文字</translation>
     </message>
     <message>
+        <source>姓名笔画的算法：standard（规范，按所用文字的标准字形）或 kangxi（康熙字典，姓名学的算法）。不带此项时按规范。</source>
+        <translation>姓名筆畫的算法：standard（標準，按所用文字的標準字形）或 kangxi（康熙字典，姓名學的算法）。不帶此項時按標準。</translation>
+    </message>
+    <message>
+        <source>算法</source>
+        <translation>算法</translation>
+    </message>
+    <message>
         <source>许可：GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本（GPL-3.0-or-later），不提供任何担保。许可全文及所含组件的声明：%1</source>
         <translation>許可：GNU 通用公共許可證第 3 版或（由您選擇）任何更新的版本（GPL-3.0-or-later），不提供任何擔保。許可全文及所含組件的聲明：%1</translation>
     </message>
@@ -157,6 +189,10 @@
     <message>
         <source>无效的文字“%1”：--script 取 simplified（简体）或 traditional（繁體）。</source>
         <translation>無效的文字“%1”：--script 取 simplified（簡體）或 traditional（繁體）。</translation>
+    </message>
+    <message>
+        <source>无效的笔画算法“%1”：--strokes 取 standard（规范）或 kangxi（康熙字典）。</source>
+        <translation>無效的筆畫算法“%1”：--strokes 取 standard（標準）或 kangxi（康熙字典）。</translation>
     </message>
     <message>
         <source>--place 与 --longitude 只能取其一。</source>
@@ -202,12 +238,12 @@
         <translation>7、使用前請先校準電腦時鐘，使其與北京時間一致。</translation>
     </message>
     <message>
-        <source>3、姓名须正确输入。繁体字姓名按繁体字笔画计算，简体、繁体均可输入。</source>
-        <translation>3、姓名須正確輸入。繁體字姓名按繁體字筆畫計算，簡體、繁體均可輸入。</translation>
+        <source>3、姓名须正确输入。笔画按台湾标准字体；姓名学右键单击横幅选“康熙字典”。</source>
+        <translation>3、姓名須正確輸入。筆畫按臺灣標準字體；姓名學右鍵單擊橫幅選“康熙字典”。</translation>
     </message>
     <message>
-        <source>3、姓名须正确输入。繁体字姓名请右键单击横幅，改用“繁體”计算笔画。</source>
-        <translation>3、姓名須正確輸入。繁體字姓名請右鍵單擊橫幅，改用“繁體”計算筆畫。</translation>
+        <source>3、姓名须正确输入。繁体字请右键单击横幅选“繁體”，姓名学选“康熙字典”。</source>
+        <translation>3、姓名須正確輸入。繁體字請右鍵單擊橫幅選“繁體”，姓名學選“康熙字典”。</translation>
     </message>
     <message>
         <source>1、本程序预测本年、本月、本日、本时运势，随时可查，精确到时辰。程序只有一个可执行文件，放在桌面上即可运行，无需安装。</source>
@@ -383,6 +419,14 @@
     <message>
         <source>其他年份…</source>
         <translation>其他年份…</translation>
+    </message>
+    <message>
+        <source>笔画：%1</source>
+        <translation>筆畫：%1</translation>
+    </message>
+    <message>
+        <source>姓名笔画已改按%1计。</source>
+        <translation>姓名筆畫已改按%1計。</translation>
     </message>
     <message>
         <source>真太阳时…</source>
