@@ -153,7 +153,7 @@ TEST(TraditionalTexts, TheEntryChecksSpeakTraditional) {
 TEST(TraditionalTexts, OutsideTheSpanTheCoverageMessageIsTraditional) {
   EXPECT_EQ(
       forecast(Horizon::day, person(u"王"), {2030, 6, 10, 14}, Edition(), Script::traditional),
-      u"對不起，計算機系統時間已超出本版本服務範圍！");
+      u"對不起，電腦系統時間已超出本版本服務範圍！");
   EXPECT_EQ(coverage_message(Script::simplified), kCoverageMessage);
 }
 
@@ -167,12 +167,21 @@ TEST(TraditionalTexts, NamesFollowTheScript) {
   EXPECT_EQ(trigram_name(2, Script::traditional), u"兌");
   EXPECT_EQ(trigram_name(3, Script::traditional), u"離");
   EXPECT_EQ(relation_name(Relation::yong_sheng_ti, Script::traditional), u"用生體");
+  // The five phases' overcoming is written 剋 in Taiwan.
+  EXPECT_EQ(relation_name(Relation::ti_ke_yong, Script::traditional), u"體剋用");
+  EXPECT_EQ(relation_name(Relation::yong_ke_ti, Script::traditional), u"用剋體");
+  EXPECT_EQ(relation_name(Relation::ti_ke_yong, Script::simplified), u"体克用");
   EXPECT_EQ(shichen_name(1, Script::traditional), u"子時");
   EXPECT_EQ(shichen_name(13, Script::traditional), u"");
   const Edition e2009;  // its sixth month is the leap fifth
   EXPECT_EQ(e2009.month_name(6, Script::traditional), u"閏五月");
   EXPECT_EQ(e2009.month_name(13, Script::traditional), u"十二月");
   EXPECT_EQ(e2009.month_name(14, Script::traditional), u"");
+}
+
+TEST(TraditionalTexts, TheStatementOf643KeepsTheReceivedTextsWuWhereThePrintSlips) {
+  EXPECT_EQ(line_statement({6, 4, 3}, Script::traditional),
+            u"即鹿无虞，惟入于林中，君子幾不如舍，往吝。");
 }
 
 TEST(TraditionalTexts, StatementsKeepTheReceivedTextsCharacters) {
@@ -202,7 +211,9 @@ TEST(TraditionalTexts, EveryReadingKeepsItsGradeAndNeverWritesTheViolentXiong) {
       }
   EXPECT_EQ(yaoci_traditional(813),
             u"沒有只平不坡的路，沒有只去不回的事。艱難中守正莫憂，衣食自有福分【半吉】。");
-  EXPECT_EQ(yaoci_traditional(336), u"跟隨領導出征，只擒首惡，不傷及隨從，沒有過錯【半吉】。");
+  // Taiwan's words: 首領 for a leader (領導 as a noun is the mainland's), 身分 for standing.
+  EXPECT_EQ(yaoci_traditional(336), u"跟隨首領出征，只擒首惡，不傷及隨從，沒有過錯【半吉】。");
+  EXPECT_EQ(yaoci_traditional(421), u"以陪嫁身分出嫁，如跛足仍能行，盡心輔佐，前往吉利【吉】。");
   EXPECT_EQ(yaoci_traditional(0), u"");
 }
 

@@ -270,9 +270,9 @@ class CommandLineTest : public QObject {
         read_command_line({"qingwu-guali", "--script", "traditional", "--strokes", "x"},
                           QDateTime(QDate(2026, 12, 12), QTime(12, 0)), {"zh-CN"});
     QCOMPARE(refused.action, CommandLine::Action::error);
-    QCOMPARE(
-        refused.output,
-        QStringLiteral("無效的筆畫算法“x”：--strokes 取 standard（標準）或 kangxi（康熙字典）。"));
+    QCOMPARE(refused.output,
+             QStringLiteral(
+                 "無效的筆畫算法「x」：--strokes 取 standard（標準）或 kangxi（康熙字典）。"));
     use_script(Script::simplified);
   }
 
@@ -283,13 +283,21 @@ class CommandLineTest : public QObject {
     QTest::newRow("help, 简体") << QStringList{"--script", "simplified", "--help"}
                                 << QStringList{"用法：", "选项：", "青梧卦历：以姓名笔画",
                                                "显示本帮助。", "--script <文字>"};
-    QTest::newRow("help, 繁體")
-        << QStringList{"--script", "traditional", "--help"}
-        << QStringList{"用法：",          "選項：", "青梧卦曆：以姓名筆畫",    "顯示本幫助。",
-                       "--script <文字>", "農曆",   "許可：GNU 通用公共許可證"};
+    QTest::newRow("help, 繁體") << QStringList{"--script", "traditional", "--help"}
+                                << QStringList{"用法：",
+                                               "選項：",
+                                               "青梧卦曆：以姓名筆畫",
+                                               "顯示本說明。",
+                                               "--script <文字>",
+                                               "農曆",
+                                               "許可：GNU 通用公共許可證",
+                                               "執行某一年的版本",
+                                               "日曆涵蓋",
+                                               "內建城市",
+                                               "所含元件的聲明"};
     QTest::newRow("a bad edition, 繁體")
         << QStringList{"--script=traditional", "--edition", "1900"}
-        << QStringList{"無效的版本“1900”：--edition 取 1901 至 2099 之間的年份，或 current。"};
+        << QStringList{"無效的版本「1900」：--edition 取 1901 至 2099 之間的年份，或 current。"};
     QTest::newRow("an unknown option, 繁體")
         << QStringList{"--script=traditional", "--bogus"} << QStringList{"未知選項「bogus」。"};
   }

@@ -217,7 +217,7 @@ class InstructionsWindowTest : public QObject {
     QCOMPARE(read[0], QStringLiteral("使用說明"));
     QCOMPARE(
         read[3],
-        QStringLiteral("3、姓名須正確輸入。筆畫按臺灣標準字體；姓名學右鍵單擊橫幅選“康熙字典”。"));
+        QStringLiteral("3、姓名須正確輸入。筆畫按臺灣標準字體；姓名學在橫幅選單選「康熙字典」。"));
     QCOMPARE(read[9], QStringLiteral("9、姓名、出生日期等各項資料，請完整、準確地填寫。"));
     QVERIFY(window.grab().toImage() != simplified_page);
     // note 3 still fits its one line: note 4 starts where it did
