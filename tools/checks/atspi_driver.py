@@ -117,7 +117,12 @@ def give_keys(chars):
         table = x11.XGetKeyboardMapping(display, first.value, count, per_key)
         spare = [first.value + i for i in range(count)
                  if not any(table[i * per_key.value + j] for j in range(per_key.value))]
+        # A character bound by an earlier run on the same server keeps its key.
+        bound = {table[i] for i in range(count * per_key.value)}
         x11.XFree(table)
+        chars = [c for c in chars if 0x1000000 + ord(c) not in bound]
+        if not chars:
+            return
         # The lowest spare key stays free: xdotool borrows it for anything else it types.
         if len(spare) <= len(chars):
             raise Failure(f"the X keyboard has {len(spare)} spare keys, too few for {chars}")
