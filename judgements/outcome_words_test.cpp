@@ -43,7 +43,8 @@ constexpr std::array<Outcome, 22> kOutcomes = {{
     {u"匪咎", u"不是过错、无咎、没有过错、无过"},
     {u"无悔", u"无悔、没有悔恨、不会后悔、无可后悔、不必懊悔、不必后悔"},
     {u"无眚", u"无灾、免灾、免于灾、免去灾、不受灾"},
-    {u"悔亡", u"悔恨消、悔恨自消、悔恨随之消失、懊悔自消、懊恼消失、不再后悔、免去悔恨、免悔、消悔"},
+    {u"悔亡",
+     u"悔恨消、悔恨自消、悔恨随之消失、懊悔自消、懊恼消失、不再后悔、免去悔恨、免悔、消悔"},
     {u"不利", u"不利、不宜"},
     {u"贞吉", kGood},
     {u"吉", kGood},
@@ -79,7 +80,11 @@ struct Exemption {
   std::u16string_view word;
   const char* reason;
 };
-constexpr std::array<Exemption, 0> kExemptions = {};
+constexpr std::array<Exemption, 1> kExemptions = {{
+    {623, u"无咎",
+     "节 六三: its 小象 reads the 无咎 as 又谁咎也, whom is there to blame; the reading says "
+     "怨不得别人, not that there is no fault"},
+}};
 static_assert(kExemptions.size() <= 10, "at most ten rows are exempt");
 
 template <std::size_t N>
@@ -225,7 +230,7 @@ TEST(OutcomeWords, ExemptionsNameAWordOfTheirLine) {
 // Whether a reading's grade and its line point different ways: a bad grade on a line that says
 // 吉, 无咎 or 无不利, or a good one on a line that says 凶, 吝 or 厉.
 bool grade_and_line_disagree(int key) {
-  static const std::set<std::u16string_view> kGoodWords = {u"吉", u"贞吉", u"无咎", u"无大咎",
+  static const std::set<std::u16string_view> kGoodWords = {u"吉",   u"贞吉",   u"无咎", u"无大咎",
                                                            u"何咎", u"何其咎", u"匪咎", u"无不利"};
   static const std::set<std::u16string_view> kBadWords = {u"凶", u"吝", u"厉"};
   const std::u16string_view grade = grade_of(yaoci(key));
