@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the engine's texts in traditional characters and of names counted in traditional.
 #include <gtest/gtest.h>
 

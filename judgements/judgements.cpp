@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judgements: the table of readings in King Wen order, six rows a hexagram (lines 1 to 6), and
 // the lookup by hexagram code.
 #include "judgements/judgements.h"

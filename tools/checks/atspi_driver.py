@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a keyboard user drives it and a screen reader reads it: what the accessibility
 and speech checks share.
 
