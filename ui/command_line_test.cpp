@@ -244,11 +244,10 @@ class CommandLineTest : public QObject {
     QTest::newRow("help, 简体") << QStringList{"--script", "simplified", "--help"}
                                 << QStringList{"用法：", "选项：", "青梧卦历：以姓名笔画",
                                                "显示本帮助。", "--script <文字>"};
-    QTest::newRow("help, 繁體") << QStringList{"--script", "traditional", "--help"}
-                                << QStringList{
-                                       "用法：",       "選項：",          "青梧卦曆：以姓名筆畫",
-                                       "顯示本幫助。", "--script <文字>", "農曆",
-                                       "許可：GNU 通用公共許可證"};
+    QTest::newRow("help, 繁體")
+        << QStringList{"--script", "traditional", "--help"}
+        << QStringList{"用法：",          "選項：", "青梧卦曆：以姓名筆畫",    "顯示本幫助。",
+                       "--script <文字>", "農曆",   "許可：GNU 通用公共許可證"};
     QTest::newRow("a bad edition, 繁體")
         << QStringList{"--script=traditional", "--edition", "1900"}
         << QStringList{"無效的版本“1900”：--edition 取 1901 至 2099 之間的年份，或 current。"};
