@@ -209,8 +209,9 @@ TEST(TraditionalTexts, EveryReadingKeepsItsGradeAndNeverWritesTheViolentXiong) {
         EXPECT_EQ(t.substr(t.rfind(u'【')), s.substr(s.rfind(u'【'))) << code;
         EXPECT_EQ(t.size(), s.size()) << code;
       }
-  EXPECT_EQ(yaoci_traditional(813),
-            u"沒有只平不坡的路，沒有只去不回的事。艱難中守正莫憂，衣食自有福分【半吉】。");
+  EXPECT_EQ(
+      yaoci_traditional(813),
+      u"沒有只平不坡的路，沒有只去不回的事。艱難中守正，沒有過錯；不必憂慮，自有福分【半吉】。");
   // Taiwan's words: 首領 for a leader (領導 as a noun is the mainland's), 身分 for standing.
   EXPECT_EQ(yaoci_traditional(336), u"跟隨首領出征，只擒首惡，不傷及隨從，沒有過錯【半吉】。");
   EXPECT_EQ(yaoci_traditional(421), u"以陪嫁身分出嫁，如跛足仍能行，盡心輔佐，前往吉利【吉】。");

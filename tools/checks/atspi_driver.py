@@ -32,7 +32,7 @@ ENTRIES = [
 GENDER_STOP, GENDER_CHOICE = "男", "男"
 THEN_TO = ["本月运势", "本日运势"]
 # 王小明 on 2009-06-10 14:05 (lunar fifth month, day 18), 本日运势: code 686, the top line of 比.
-EXPECTED = "想依附于人却找不到带头人，又落在最后，处境危险【凶】。"
+EXPECTED = "想依附于人却找不到带头人，终无所归宿，必有凶险【凶】。"
 
 # The same in 繁體 (--script traditional), for 陳小明, counted by Taiwan's standard strokes: 陳 11
 # (阝 in three strokes) + 3 + 8 = 22 strokes; on 2009-06-10 (lunar fifth month, day 18) 本日運勢
