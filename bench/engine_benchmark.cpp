@@ -60,7 +60,7 @@ void BM_ForecastToday(benchmark::State& state) {
 }
 BENCHMARK(BM_ForecastToday);
 
-// The same in traditional characters: 張 is found among Unihan's total strokes.
+// The same in traditional characters: 張 is found among Taiwan's standard counts.
 void BM_ForecastTodayTraditional(benchmark::State& state) {
   const qingwu::EntryFields entries{u"張小明", u"1990", u"6", u"15", u"9", qingwu::Gender::male};
   const qingwu::Moment now{2009, 6, 10, 14};
@@ -69,6 +69,17 @@ void BM_ForecastTodayTraditional(benchmark::State& state) {
                                               qingwu::Script::traditional));
 }
 BENCHMARK(BM_ForecastTodayTraditional);
+
+// By the 康熙 count: 陳 is found in the 康熙 table.
+void BM_ForecastTodayKangxi(benchmark::State& state) {
+  const qingwu::EntryFields entries{u"陳小明", u"1990", u"6", u"15", u"9", qingwu::Gender::male};
+  const qingwu::Moment now{2009, 6, 10, 14};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(qingwu::forecast(qingwu::Horizon::day, entries, now, qingwu::Edition(),
+                                              qingwu::Script::traditional,
+                                              qingwu::StrokeCount::kangxi));
+}
+BENCHMARK(BM_ForecastTodayKangxi);
 
 // A mis-pasted page of a million characters: the details cost about what the forecast does.
 const qingwu::EntryFields& long_paste() {

@@ -38,13 +38,14 @@ class NoAllocation : public testing::TestWithParam<Case> {};
 TEST_P(NoAllocation, InAnyForecast) {
   const auto& c = GetParam();
   for (auto script : {Script::simplified, Script::traditional})
-    for (auto horizon : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour}) {
-      const std::size_t before = allocations;
-      const std::u16string_view text =
-          forecast(horizon, c.entries, c.now, Edition(c.now.year), script);
-      EXPECT_EQ(allocations, before);
-      EXPECT_FALSE(text.empty());
-    }
+    for (auto count : {StrokeCount::standard, StrokeCount::kangxi})
+      for (auto horizon : {Horizon::year, Horizon::month, Horizon::day, Horizon::double_hour}) {
+        const std::size_t before = allocations;
+        const std::u16string_view text =
+            forecast(horizon, c.entries, c.now, Edition(c.now.year), script, count);
+        EXPECT_EQ(allocations, before);
+        EXPECT_FALSE(text.empty());
+      }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,12 @@ enum class Gender { none, male, female };
 // Taiwan's standard forms. In traditional a name's characters outside the stroke table count too.
 enum class Script { simplified, traditional };
 
+// How a name's strokes are counted. standard: the script's own count, the stroke table in
+// simplified, Taiwan's standard strokes in traditional. kangxi: as the 康熙字典 counts them (the
+// radical in full, 氵 as 水), as name numerology does; a simplified character counts by its
+// traditional form, and a character the dictionary lacks by the script's own count.
+enum class StrokeCount { standard, kangxi };
+
 // The entries of the main window, exactly as typed.
 struct EntryFields {
   std::u16string name;         // Text2
@@ -319,13 +325,18 @@ struct Casting {
 
 // Casts the forecast of a horizon. Needs no heap: every text is one of the constant texts.
 Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now,
-             Edition edition = Edition(), Script script = Script::simplified);
+             Edition edition = Edition(), Script script = Script::simplified,
+             StrokeCount count = StrokeCount::standard);
 
 // One character of the name with its strokes. A surrogate pair is one character: of 0 strokes in
 // simplified, of its total strokes in traditional.
 struct CharacterStrokes {
   std::u16string character;
   int strokes;
+  // By the 康熙 count: the traditional form counted when it is another character (陈 as 陳).
+  std::u16string form = {};
+  // By the 康熙 count: the dictionary has no entry, so the script's own count stands.
+  bool without_kangxi = false;
 };
 
 // A name is told character by character only this far; its stroke sum counts all of it.
@@ -344,11 +355,13 @@ struct ForecastDetails {
   bool some_counted_in_traditional = false;
 };
 ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now,
-                        Edition edition = Edition(), Script script = Script::simplified);
+                        Edition edition = Edition(), Script script = Script::simplified,
+                        StrokeCount count = StrokeCount::standard);
 
 // The text for the result label: a reading, an entry-check message or the coverage message.
 std::u16string_view forecast(Horizon horizon, const EntryFields& entries, const Moment& now,
-                             Edition edition = Edition(), Script script = Script::simplified);
+                             Edition edition = Edition(), Script script = Script::simplified,
+                             StrokeCount count = StrokeCount::standard);
 
 // this year, this month, today, this double-hour
 std::u16string_view liunian(const EntryFields& entries, const Moment& now,

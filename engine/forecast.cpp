@@ -16,14 +16,17 @@ bool moment_is_valid(const Moment& now, Edition edition) {
 }  // namespace detail
 
 Casting cast(Horizon horizon, const EntryFields& entries, const Moment& now, Edition edition,
-             Script script) {
+             Script script, StrokeCount count) {
   const bool traditional = script == Script::traditional;
   Casting c;
   if (const auto message = jiaoyan(entries, script)) {
     c.text = *message;
     return c;
   }
-  c.strokes = traditional ? xmbihua_traditional(entries.name) : xmbihua(entries.name);
+  if (count == StrokeCount::kangxi)
+    c.strokes = xmbihua_kangxi(entries.name, traditional);
+  else
+    c.strokes = traditional ? xmbihua_traditional(entries.name) : xmbihua(entries.name);
   // Every horizon answers with the coverage message outside the span, the year's too, although
   // the year's code does not depend on the date.
   if (!detail::moment_is_valid(now, edition)) {
@@ -76,34 +79,54 @@ std::u16string_view coverage_message(Script script) {
 }
 
 ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Moment& now,
-                        Edition edition, Script script) {
+                        Edition edition, Script script, StrokeCount count) {
   const bool traditional = script == Script::traditional;
-  ForecastDetails details{cast(horizon, entries, now, edition, script), {}};
+  const bool kangxi = count == StrokeCount::kangxi;
+  ForecastDetails details{cast(horizon, entries, now, edition, script, count), {}};
   if (details.casting.outcome == Outcome::check_failed) return details;
   const std::u16string_view name = entries.name;
   details.characters.reserve(kShownCharacters);
   // In simplified each code unit is looked up by itself, so a surrogate pair counts 0; either
   // way a surrogate pair shows as one character.
-  auto strokes_of = [&](CodePoint ch) {
+  auto standard_of = [&](CodePoint ch) {
     if (traditional) return traditional_strokes(ch.value);
     return ch.units == 1 ? stroke_group(static_cast<char16_t>(ch.value)) : 0;
+  };
+  auto strokes_of = [&](CodePoint ch) {
+    if (kangxi)
+      if (const int n = kangxi_strokes(ch.value); n != 0) return n;
+    return standard_of(ch);
   };
   std::size_t i = 0;
   while (i < name.size() && details.characters.size() < kShownCharacters) {
     const CodePoint ch = code_point_at(name, i);
-    details.characters.push_back({std::u16string(name.substr(i, ch.units)), strokes_of(ch)});
+    CharacterStrokes shown{std::u16string(name.substr(i, ch.units)), strokes_of(ch)};
+    if (kangxi) {
+      shown.without_kangxi = kangxi_strokes(ch.value) == 0;
+      if (const char32_t form = kangxi_form(ch.value); form != ch.value && !shown.without_kangxi) {
+        if (form > 0xFFFF) {
+          shown.form += static_cast<char16_t>(0xD800 + ((form - 0x10000) >> 10));
+          shown.form += static_cast<char16_t>(0xDC00 + ((form - 0x10000) & 0x3FF));
+        } else {
+          shown.form += static_cast<char16_t>(form);
+        }
+      }
+    }
+    details.characters.push_back(std::move(shown));
     i += static_cast<std::size_t>(ch.units);
   }
   details.more_characters = i < name.size();
   // Whether some character counts 0, or would count in traditional: a walk that stops at the first.
-  if (traditional) {
+  if (traditional || kangxi) {
     for (i = 0; i < name.size() && !details.some_uncounted;) {
       const CodePoint ch = code_point_at(name, i);
-      details.some_uncounted = traditional_strokes(ch.value) == 0;
+      details.some_uncounted = strokes_of(ch) == 0;
       i += static_cast<std::size_t>(ch.units);
     }
   } else if (!counts_every_unit(name)) {
     details.some_uncounted = true;
+  }
+  if (!traditional && details.some_uncounted) {
     for (i = 0; i < name.size() && !details.some_counted_in_traditional;) {
       const CodePoint ch = code_point_at(name, i);
       details.some_counted_in_traditional =
@@ -115,8 +138,8 @@ ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Momen
 }
 
 std::u16string_view forecast(Horizon horizon, const EntryFields& entries, const Moment& now,
-                             Edition edition, Script script) {
-  return cast(horizon, entries, now, edition, script).text;
+                             Edition edition, Script script, StrokeCount count) {
+  return cast(horizon, entries, now, edition, script, count).text;
 }
 
 std::u16string_view liunian(const EntryFields& entries, const Moment& now, Edition edition) {

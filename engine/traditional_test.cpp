@@ -23,12 +23,12 @@ TEST(TraditionalNames, CountEveryCharacterThatTheTableOrUnihanGivesStrokes) {
     std::int64_t simplified;
     std::int64_t traditional;
   } cases[] = {
-      {u"張小明", 11, 22},  // 張 is not in the table: 11 strokes by Unihan
-      {u"劉陳黃趙", 0, 15 + 10 + 12 + 14},
-      {u"王小明", 15, 15},          // the table's own characters keep their groups
-      {u"卜", 0, 2},                // missing from the table, counted in traditional
-      {u"\U00020000王", 4, 2 + 4},  // 𠀀, outside the Basic Multilingual Plane
-      {u"A王\xD800", 4, 4},         // letters and a lone surrogate add nothing
+      {u"張小明", 11, 22},                  // 張 is not in the table: 11 strokes by Unihan
+      {u"劉陳黃趙", 0, 15 + 11 + 12 + 14},  // Taiwan's standard: 陳 with 阝 in 3 strokes
+      {u"王小明", 15, 15},                  // the table's own characters keep their groups
+      {u"卜", 0, 2},                        // missing from the table, counted in traditional
+      {u"\U00020000王", 4, 2 + 4},          // 𠀀, outside the Basic Multilingual Plane
+      {u"A王\xD800", 4, 4},                 // letters and a lone surrogate add nothing
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cast(Horizon::year, person(c.name), k10June14h).strokes, c.simplified);
@@ -46,6 +46,60 @@ TEST(TraditionalNames, ZhangXiaomingCastsTheReadingOf22StrokesInTraditional) {
   EXPECT_EQ(c.text, u"在草叢裡埋下伏兵，又登上高丘張望，三年也不敢動手【半凶】。");
   EXPECT_EQ(c.statement, u"伏戎于莽，升其高陵，三歲不興。");
   EXPECT_EQ(cast(Horizon::year, person(u"張小明"), k10June14h).code, qigua(11 + 27, 2));
+}
+
+TEST(StrokeCounts, ChenXiaomingCountsByTheScriptAndTheCountChosen) {
+  const struct {
+    std::u16string name;
+    Script script;
+    StrokeCount count;
+    std::int64_t strokes;
+  } cases[] = {
+      {u"陳小明", Script::traditional, StrokeCount::standard, 22},
+      {u"陳小明", Script::traditional, StrokeCount::kangxi, 27},
+      {u"陳小明", Script::simplified, StrokeCount::kangxi, 27},
+      {u"陈小明", Script::simplified, StrokeCount::standard, 18},
+      {u"陈小明", Script::simplified, StrokeCount::kangxi, 27},
+      {u"陈小明", Script::traditional, StrokeCount::standard, 18},  // 陈 keeps its group, 7
+      {u"張小明", Script::simplified, StrokeCount::standard, 11},   // 張 adds 0 in simplified
+  };
+  for (const auto& c : cases) {
+    const Casting cast_ =
+        cast(Horizon::year, person(c.name), k10June14h, Edition(), c.script, c.count);
+    EXPECT_EQ(cast_.strokes, c.strokes);
+    EXPECT_EQ(cast_.code, qigua(c.strokes + 27, 2));
+    EXPECT_EQ(forecast(Horizon::year, person(c.name), k10June14h, Edition(), c.script, c.count),
+              cast_.text);
+  }
+  // The standard count is the default.
+  EXPECT_EQ(
+      cast(Horizon::year, person(u"陳小明"), k10June14h, Edition(), Script::traditional).strokes,
+      22);
+}
+
+TEST(StrokeCounts, TheKangxiDetailsShowTheFormCountedAndWhereTheDictionaryHasNone) {
+  for (Script script : {Script::simplified, Script::traditional}) {
+    const ForecastDetails d = explain(Horizon::year, person(u"陈叶陳𰻝王"), k10June14h,
+                                      Edition(), script, StrokeCount::kangxi);
+    ASSERT_EQ(d.characters.size(), 5u);
+    EXPECT_EQ(d.characters[0].form, u"陳");
+    EXPECT_EQ(d.characters[0].strokes, 16);
+    EXPECT_EQ(d.characters[1].form, u"葉");
+    EXPECT_EQ(d.characters[1].strokes, 15);
+    EXPECT_EQ(d.characters[2].form, u"");  // a traditional character is its own form
+    EXPECT_EQ(d.characters[2].strokes, 16);
+    EXPECT_FALSE(d.characters[2].without_kangxi);
+    // 𰻝 has no entry: the script's own count, none in simplified.
+    EXPECT_TRUE(d.characters[3].without_kangxi);
+    EXPECT_EQ(d.characters[3].strokes, script == Script::traditional ? 43 : 0);
+    EXPECT_EQ(d.some_uncounted, script == Script::simplified);
+    EXPECT_EQ(d.characters[4].strokes, 4);
+    EXPECT_EQ(d.casting.strokes, 16 + 15 + 16 + d.characters[3].strokes + 4);
+  }
+  // By the standard count no form is shown.
+  const ForecastDetails s = explain(Horizon::year, person(u"陈"), k10June14h);
+  EXPECT_EQ(s.characters[0].form, u"");
+  EXPECT_FALSE(s.characters[0].without_kangxi);
 }
 
 TEST(TraditionalNames, TheDetailsShowEachCharactersCount) {
@@ -99,7 +153,7 @@ TEST(TraditionalTexts, TheEntryChecksSpeakTraditional) {
 TEST(TraditionalTexts, OutsideTheSpanTheCoverageMessageIsTraditional) {
   EXPECT_EQ(
       forecast(Horizon::day, person(u"王"), {2030, 6, 10, 14}, Edition(), Script::traditional),
-      u"對不起，計算機系統時間已超出本版本服務範圍！");
+      u"對不起，電腦系統時間已超出本版本服務範圍！");
   EXPECT_EQ(coverage_message(Script::simplified), kCoverageMessage);
 }
 
@@ -113,12 +167,21 @@ TEST(TraditionalTexts, NamesFollowTheScript) {
   EXPECT_EQ(trigram_name(2, Script::traditional), u"兌");
   EXPECT_EQ(trigram_name(3, Script::traditional), u"離");
   EXPECT_EQ(relation_name(Relation::yong_sheng_ti, Script::traditional), u"用生體");
+  // The five phases' overcoming is written 剋 in Taiwan.
+  EXPECT_EQ(relation_name(Relation::ti_ke_yong, Script::traditional), u"體剋用");
+  EXPECT_EQ(relation_name(Relation::yong_ke_ti, Script::traditional), u"用剋體");
+  EXPECT_EQ(relation_name(Relation::ti_ke_yong, Script::simplified), u"体克用");
   EXPECT_EQ(shichen_name(1, Script::traditional), u"子時");
   EXPECT_EQ(shichen_name(13, Script::traditional), u"");
   const Edition e2009;  // its sixth month is the leap fifth
   EXPECT_EQ(e2009.month_name(6, Script::traditional), u"閏五月");
   EXPECT_EQ(e2009.month_name(13, Script::traditional), u"十二月");
   EXPECT_EQ(e2009.month_name(14, Script::traditional), u"");
+}
+
+TEST(TraditionalTexts, TheStatementOf643KeepsTheReceivedTextsWuWhereThePrintSlips) {
+  EXPECT_EQ(line_statement({6, 4, 3}, Script::traditional),
+            u"即鹿无虞，惟入于林中，君子幾不如舍，往吝。");
 }
 
 TEST(TraditionalTexts, StatementsKeepTheReceivedTextsCharacters) {
@@ -146,9 +209,12 @@ TEST(TraditionalTexts, EveryReadingKeepsItsGradeAndNeverWritesTheViolentXiong) {
         EXPECT_EQ(t.substr(t.rfind(u'【')), s.substr(s.rfind(u'【'))) << code;
         EXPECT_EQ(t.size(), s.size()) << code;
       }
-  EXPECT_EQ(yaoci_traditional(813),
-            u"沒有只平不坡的路，沒有只去不回的事。艱難中守正莫憂，衣食自有福分【半吉】。");
-  EXPECT_EQ(yaoci_traditional(336), u"跟隨領導出征，只擒首惡，不傷及隨從，沒有過錯【半吉】。");
+  EXPECT_EQ(
+      yaoci_traditional(813),
+      u"沒有只平不坡的路，沒有只去不回的事。艱難中守正，沒有過錯；不必憂慮，自有福分【半吉】。");
+  // Taiwan's words: 首領 for a leader (領導 as a noun is the mainland's), 身分 for standing.
+  EXPECT_EQ(yaoci_traditional(336), u"跟隨首領出征，只擒首惡，不傷及隨從，沒有過錯【半吉】。");
+  EXPECT_EQ(yaoci_traditional(421), u"以陪嫁身分出嫁，如跛足仍能行，盡心輔佐，前往吉利【吉】。");
   EXPECT_EQ(yaoci_traditional(0), u"");
 }
 

@@ -26,7 +26,7 @@ inline constexpr std::array<std::u16string_view, 384> kLineStatementsTraditional
     u"龍戰于野，其血玄黃。",
     u"磐桓；利居貞，利建侯。",
     u"屯如邅如，乘馬班如。匪寇婚媾，女子貞不字，十年乃字。",
-    u"即鹿無虞，惟入于林中，君子幾不如舍，往吝。",
+    u"即鹿无虞，惟入于林中，君子幾不如舍，往吝。",
     u"乘馬班如，求婚媾，往吉，无不利。",
     u"屯其膏，小貞吉，大貞凶。",
     u"乘馬班如，泣血漣如。",
@@ -417,7 +417,7 @@ inline constexpr std::array<std::u16string_view, 8> kTrigramNamesTraditional = {
 
 // How 用 stands to 体, in the order of Relation.
 inline constexpr std::array<std::u16string_view, 5> kRelationNamesTraditional = {
-    u"用生體", u"體克用", u"比和", u"體生用", u"用克體",
+    u"用生體", u"體剋用", u"比和", u"體生用", u"用剋體",
 };
 
 // The months 正月 to 十二月.
@@ -448,6 +448,6 @@ inline constexpr std::array<std::u16string_view, 8> kBirthFieldMessagesTradition
 
 inline constexpr std::u16string_view kNameMessageTraditional = u"姓名不能為空，請完整填寫！";
 inline constexpr std::u16string_view kGenderMessageTraditional = u"請選擇性別!";
-inline constexpr std::u16string_view kCoverageMessageTraditional = u"對不起，計算機系統時間已超出本版本服務範圍！";
+inline constexpr std::u16string_view kCoverageMessageTraditional = u"對不起，電腦系統時間已超出本版本服務範圍！";
 
 }  // namespace qingwu::detail

@@ -4,10 +4,13 @@
 // blocks of total strokes.
 #include "strokes/strokes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "strokes/kangxi_strokes_table.h"
 #include "strokes/stroke_groups.h"
+#include "strokes/taiwan_strokes_table.h"
 #include "strokes/total_strokes_table.h"
 
 namespace qingwu {
@@ -32,6 +35,17 @@ constexpr GroupIndex make_group_index() {
 }
 
 constexpr GroupIndex kGroupIndex = make_group_index();
+
+// The count of a code point in blocks of one byte a code point, or 0 outside them.
+template <std::size_t N>
+int block_lookup(const std::array<TotalStrokeBlock, N>& blocks, char32_t code_point) noexcept {
+  // Unsigned, so a code point below a block wraps round to a large offset and falls outside it too.
+  for (const auto& block : blocks) {
+    const std::uint32_t offset = std::uint32_t{code_point} - std::uint32_t{block.first};
+    if (offset < block.counts.size()) return block.counts[offset] - kTotalStrokeBias;
+  }
+  return 0;
+}
 
 }  // namespace detail
 
@@ -65,15 +79,15 @@ CodePoint code_point_at(std::u16string_view text, std::size_t i) noexcept {
 }
 
 int total_strokes(char32_t code_point) noexcept {
-  // Unsigned, so a code point below a block wraps round to a large offset and falls outside it too.
-  for (const auto& block : detail::kTotalStrokeBlocks) {
-    const std::uint32_t offset = std::uint32_t{code_point} - std::uint32_t{block.first};
-    if (offset < block.counts.size()) return block.counts[offset] - detail::kTotalStrokeBias;
-  }
-  return 0;
+  return detail::block_lookup(detail::kTotalStrokeBlocks, code_point);
+}
+
+int taiwan_strokes(char32_t code_point) noexcept {
+  return detail::block_lookup(detail::kTaiwanStrokeBlocks, code_point);
 }
 
 int traditional_strokes(char32_t code_point) noexcept {
+  if (const int standard = taiwan_strokes(code_point); standard != 0) return standard;
   if (code_point <= 0xFFFF) {
     if (const int group = stroke_group(static_cast<char16_t>(code_point)); group != 0) return group;
   }
@@ -85,6 +99,34 @@ std::int64_t xmbihua_traditional(std::u16string_view name) noexcept {
   for (std::size_t i = 0; i < name.size();) {
     const CodePoint c = code_point_at(name, i);
     sum += traditional_strokes(c.value);
+    i += static_cast<std::size_t>(c.units);
+  }
+  return sum;
+}
+
+int kangxi_strokes(char32_t code_point) noexcept {
+  return detail::block_lookup(detail::kKangxiStrokeBlocks, code_point);
+}
+
+char32_t kangxi_form(char32_t code_point) noexcept {
+  const auto& forms = detail::kKangxiForms;
+  const auto* found =
+      std::lower_bound(forms.begin(), forms.end(), code_point,
+                       [](const detail::KangxiForm& f, char32_t c) { return f.character < c; });
+  return found != forms.end() && found->character == code_point ? found->form : code_point;
+}
+
+int kangxi_or_standard(char32_t code_point, bool traditional) noexcept {
+  if (const int count = kangxi_strokes(code_point); count != 0) return count;
+  if (traditional) return traditional_strokes(code_point);
+  return code_point <= 0xFFFF ? stroke_group(static_cast<char16_t>(code_point)) : 0;
+}
+
+std::int64_t xmbihua_kangxi(std::u16string_view name, bool traditional) noexcept {
+  std::int64_t sum = 0;
+  for (std::size_t i = 0; i < name.size();) {
+    const CodePoint c = code_point_at(name, i);
+    sum += kangxi_or_standard(c.value, traditional);
     i += static_cast<std::size_t>(c.units);
   }
   return sum;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Name strokes: the stroke table of simplified Chinese characters, the total strokes of every
-// Chinese character, and the stroke sum of a name in either script.
+// Chinese character, Taiwan's standard counts, the 康熙字典's counts, and the stroke sum of a name
+// in either script by either count.
 #pragma once
 
 #include <cstddef>
@@ -37,10 +38,30 @@ CodePoint code_point_at(std::u16string_view text, std::size_t i) noexcept;
 // for a code point it gives none: Latin letters, punctuation, surrogates, beyond U+10FFFF.
 int total_strokes(char32_t code_point) noexcept;
 
-// The strokes a character adds to a name written in traditional characters: a character in the
-// stroke table keeps its group, so a name counts the same in both scripts wherever it can; every
-// other character counts its total strokes.
+// Taiwan's standard count of a character of Big5, the character set Taiwan writes (陳 11, 邱 8),
+// or 0 for any other character.
+int taiwan_strokes(char32_t code_point) noexcept;
+
+// The strokes a character adds to a name written in traditional characters: Taiwan's standard
+// count for a character of Big5; else a character in the stroke table keeps its group (陈 7);
+// every other character counts its total strokes.
 int traditional_strokes(char32_t code_point) noexcept;
+
+// The 康熙字典's count of a character: its radical's strokes in full (氵 as 水) plus the rest; a
+// simplified character counts by its traditional form (陈 as 陳 16). 0 where the dictionary has
+// no entry for the character or its traditional form.
+int kangxi_strokes(char32_t code_point) noexcept;
+
+// The traditional form a simplified character is counted by in the 康熙 count (叶 gives 葉), or the
+// character itself.
+char32_t kangxi_form(char32_t code_point) noexcept;
+
+// The strokes a character adds by the 康熙 count: kangxi_strokes, or where it has none the
+// script's own count (traditional_strokes, or the stroke group of a simplified name).
+int kangxi_or_standard(char32_t code_point, bool traditional) noexcept;
+
+// 姓名笔画 by the 康熙 count: walked one whole character at a time, like the traditional sum.
+std::int64_t xmbihua_kangxi(std::u16string_view name, bool traditional) noexcept;
 
 // 姓名笔画 of a name in traditional characters: walked one whole character at a time, so that a
 // character outside the Basic Multilingual Plane counts once; a lone surrogate adds 0.

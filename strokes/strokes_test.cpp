@@ -234,20 +234,27 @@ TEST_P(TraditionalStrokes, TakesTheGroupElseTheTotal) {
   EXPECT_EQ(traditional_strokes(GetParam().code_point), GetParam().strokes);
 }
 
-// Unihan gives these another count; the table's group stands.
+// Characters outside Big5: Unihan gives these another count; the table's group stands.
 INSTANTIATE_TEST_SUITE_P(KeepTheirGroup, TraditionalStrokes,
-                         testing::Values(CodeCase{U'之', 4}, CodeCase{U'与', 4}, CodeCase{U'巫', 8},
-                                         CodeCase{U'弢', 10}, CodeCase{U'稔', 11},
-                                         CodeCase{U'黝', 19}, CodeCase{U'爨', 26},
-                                         CodeCase{U'王', 4}, CodeCase{U'张', 7},
+                         testing::Values(CodeCase{U'与', 4}, CodeCase{U'张', 7}, CodeCase{U'陈', 7},
                                          CodeCase{U'亻', 2}));
 
+// Characters of Big5 count Taiwan's standard strokes: 阝 in 3, 艹 and 辶 in 4, 礻 in 4 and 衤 in 5.
+INSTANTIATE_TEST_SUITE_P(
+    TaiwanStandard, TraditionalStrokes,
+    testing::Values(CodeCase{U'陳', 11}, CodeCase{U'郭', 11}, CodeCase{U'連', 11},
+                    CodeCase{U'邱', 8}, CodeCase{U'葉', 13}, CodeCase{U'蔡', 15},
+                    CodeCase{U'鄭', 15}, CodeCase{U'鄧', 15}, CodeCase{U'莊', 11},
+                    CodeCase{U'陸', 11}, CodeCase{U'阮', 7}, CodeCase{U'草', 10},
+                    CodeCase{U'華', 12}, CodeCase{U'芳', 8}, CodeCase{U'蕭', 16},
+                    CodeCase{U'初', 7}, CodeCase{U'張', 11}, CodeCase{U'黃', 12},
+                    CodeCase{U'劉', 15}, CodeCase{U'林', 8}, CodeCase{U'王', 4}, CodeCase{U'明', 8},
+                    CodeCase{U'小', 3}, CodeCase{U'芷', 8}, CodeCase{U'社', 7}, CodeCase{U'視', 11},
+                    CodeCase{U'離', 19}));
+
+// Outside Big5 and the table: the total strokes.
 INSTANTIATE_TEST_SUITE_P(CountTheirTotal, TraditionalStrokes,
-                         testing::Values(CodeCase{U'張', 11}, CodeCase{U'劉', 15},
-                                         CodeCase{U'陳', 10}, CodeCase{U'黃', 12},
-                                         CodeCase{U'趙', 14}, CodeCase{U'卜', 2},
-                                         CodeCase{U'阝', 2}, CodeCase{U'肺', 8},
-                                         CodeCase{U'鸚', 28}, CodeCase{U'\U00020000', 2},
+                         testing::Values(CodeCase{U'阝', 2}, CodeCase{U'\U00020000', 2},
                                          CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0003106C', 84}));
 
 INSTANTIATE_TEST_SUITE_P(CountNothing, TraditionalStrokes,
@@ -255,10 +262,86 @@ INSTANTIATE_TEST_SUITE_P(CountNothing, TraditionalStrokes,
                                          CodeCase{U'\u3000', 0}, CodeCase{0xD800, 0},
                                          CodeCase{0xDFFF, 0}, CodeCase{0x110000, 0}));
 
-TEST(TraditionalStrokes, EveryCharacterOfTheTableKeepsItsGroup) {
+TEST(TraditionalStrokes, EveryCharacterOfTheTableOutsideBig5KeepsItsGroup) {
+  int outside = 0;
   for (auto group : detail::kStrokeGroups)
-    for (char16_t c : group)
+    for (char16_t c : group) {
+      if (taiwan_strokes(c) != 0) continue;
+      ++outside;
       EXPECT_EQ(traditional_strokes(c), stroke_group(c)) << static_cast<unsigned>(c);
+    }
+  EXPECT_GT(outside, 2000);  // the simplified forms
+}
+
+TEST(TaiwanStrokes, CountEveryCharacterOfBig5AndNoOther) {
+  int counted = 0;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const int n = taiwan_strokes(c);
+    if (n == 0) continue;
+    ++counted;
+    EXPECT_TRUE(c >= U'\u4E00' && c <= U'\u9FA4') << static_cast<unsigned>(c);
+    EXPECT_TRUE(n >= 1 && n <= 48) << static_cast<unsigned>(c);
+  }
+  // Big5's 13,053 characters less the second codes of 兀 and 嗀, which name compatibility forms.
+  EXPECT_EQ(counted, 13'051);
+  EXPECT_EQ(taiwan_strokes(U'陈'), 0);
+  EXPECT_EQ(taiwan_strokes(U'\uFA0C'), 0);
+}
+
+class KangxiStrokes : public testing::TestWithParam<CodeCase> {};
+
+// The count is the same whichever script the name is written in.
+TEST_P(KangxiStrokes, CountsTheRadicalInFull) {
+  EXPECT_EQ(kangxi_strokes(GetParam().code_point), GetParam().strokes);
+  EXPECT_EQ(kangxi_or_standard(GetParam().code_point, false), GetParam().strokes);
+  EXPECT_EQ(kangxi_or_standard(GetParam().code_point, true), GetParam().strokes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, KangxiStrokes,
+    testing::Values(CodeCase{U'陳', 16}, CodeCase{U'張', 11}, CodeCase{U'王', 4},
+                    CodeCase{U'林', 8}, CodeCase{U'明', 8}, CodeCase{U'小', 3}, CodeCase{U'江', 7},
+                    CodeCase{U'許', 11}, CodeCase{U'蔡', 17}, CodeCase{U'葉', 15},
+                    CodeCase{U'鄭', 19}, CodeCase{U'郭', 15}, CodeCase{U'邱', 12},
+                    CodeCase{U'連', 14}, CodeCase{U'華', 14}, CodeCase{U'劉', 15},
+                    CodeCase{U'黃', 12}, CodeCase{U'玲', 10}, CodeCase{U'清', 12},
+                    CodeCase{U'思', 9}, CodeCase{U'情', 12}, CodeCase{U'玉', 5}));
+
+// A simplified character counts by its traditional form.
+INSTANTIATE_TEST_SUITE_P(SimplifiedForms, KangxiStrokes,
+                         testing::Values(CodeCase{U'陈', 16}, CodeCase{U'叶', 15},
+                                         CodeCase{U'张', 11}, CodeCase{U'刘', 15},
+                                         CodeCase{U'郑', 19}, CodeCase{U'黄', 12},
+                                         CodeCase{U'范', 11}, CodeCase{U'后', 6}));
+
+struct FormCase {
+  char32_t character;
+  char32_t form;
+};
+
+class KangxiForm : public testing::TestWithParam<FormCase> {};
+
+TEST_P(KangxiForm, NamesTheFormCounted) {
+  EXPECT_EQ(static_cast<unsigned>(kangxi_form(GetParam().character)),
+            static_cast<unsigned>(GetParam().form));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, KangxiForm,
+    testing::Values(FormCase{U'陈', U'陳'}, FormCase{U'叶', U'葉'}, FormCase{U'发', U'發'},
+                    // Unihan names the character itself among its traditional forms
+                    FormCase{U'范', U'范'}, FormCase{U'干', U'干'}, FormCase{U'后', U'后'},
+                    FormCase{U'余', U'余'},
+                    // traditional characters and others stand for themselves
+                    FormCase{U'陳', U'陳'}, FormCase{U'A', U'A'}, FormCase{0xD800, 0xD800}));
+
+TEST(KangxiStrokes, WithoutAnEntryTheScriptsOwnCountStands) {
+  // 𰻝 (biang) and its traditional form are in no dictionary of the Qing.
+  for (char32_t c : {U'\U00030EDD', U'A', char32_t{0xD800}}) {
+    EXPECT_EQ(kangxi_strokes(c), 0) << static_cast<unsigned>(c);
+    EXPECT_EQ(kangxi_or_standard(c, true), traditional_strokes(c)) << static_cast<unsigned>(c);
+    EXPECT_EQ(kangxi_or_standard(c, false), 0) << static_cast<unsigned>(c);
+  }
 }
 
 struct UnitsCase {
@@ -304,12 +387,12 @@ TEST_P(TraditionalSum, AddsEachWholeCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TraditionalSum,
-    testing::Values(NameCase{u"張小明", 22}, NameCase{u"劉德華", 40}, NameCase{u"陳大文", 17},
-                    NameCase{u"黃偉", 23}, NameCase{u"趙", 14}, NameCase{u"歐陽修", 35},
-                    NameCase{u"卜", 2}, NameCase{u"之", 4},
-                    // the table's own characters count as they do in simplified script
-                    NameCase{u"王小明", 15}, NameCase{u"张伟", 13}, NameCase{u"欧阳修", 23},
-                    NameCase{u"", 0}, NameCase{u"Li Ming", 0}, NameCase{u"王·明，", 12},
+    testing::Values(NameCase{u"陳小明", 22}, NameCase{u"張小明", 22}, NameCase{u"劉德華", 42},
+                    NameCase{u"陳大文", 18}, NameCase{u"黃偉", 23}, NameCase{u"歐陽修", 37},
+                    NameCase{u"卜", 2},
+                    // characters outside Big5 keep their group
+                    NameCase{u"陈小明", 18}, NameCase{u"张伟", 13}, NameCase{u"", 0},
+                    NameCase{u"Li Ming", 0}, NameCase{u"王·明，", 12},
                     // a supplementary character counts once, as a whole
                     NameCase{u"王\U00020000", 6}, NameCase{u"\U0002A6A5", 64},
                     NameCase{u"\U0003106C\U0002F800", 92},
@@ -322,6 +405,20 @@ TEST(TraditionalSum, DiffersFromTheSimplifiedRuleOnlyOutsideTheTable) {
   EXPECT_EQ(xmbihua(u"張小明"), 11);
   EXPECT_EQ(xmbihua_traditional(u"卜"), 2);
   EXPECT_EQ(xmbihua(u"卜"), 0);
+  EXPECT_EQ(xmbihua(u"陈小明"), 18);
+}
+
+TEST(KangxiSum, CountsTheSameNameAlikeInEitherScript) {
+  for (bool traditional : {false, true}) {
+    EXPECT_EQ(xmbihua_kangxi(u"陳小明", traditional), 27);
+    EXPECT_EQ(xmbihua_kangxi(u"陈小明", traditional), 27);
+    EXPECT_EQ(xmbihua_kangxi(u"叶", traditional), 15);
+    EXPECT_EQ(xmbihua_kangxi(u"Li Ming", traditional), 0);
+  }
+  // Without an entry, the script's count: a supplementary character counts 0 in simplified.
+  EXPECT_EQ(xmbihua_kangxi(u"王\U00030EDD", false), 4);
+  EXPECT_EQ(xmbihua_kangxi(u"王\U00030EDD", true), 4 + total_strokes(U'\U00030EDD'));
+  EXPECT_EQ(xmbihua_kangxi(kHigh + u"王", true), 4);
 }
 
 TEST(TraditionalSum, GrowsWithoutOverflowForVeryLongNames) {

@@ -263,23 +263,26 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("checked");
     // A separator stands between 复制 and the editions, and between those and the scripts.
-    QTest::newRow("2026, at start") << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2009
-                                    << QStringList{"复制", "",     "2026版", "2009版", "其他年份…",
-                                                   "",     "简体", "繁體",   "",       "真太阳时…"}
-                                    << "2009版";
+    QTest::newRow("2026, at start")
+        << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2009
+        << QStringList{"复制", "", "2026版",     "2009版",         "其他年份…", "",         "简体",
+                       "繁體", "", "笔画：规范", "笔画：康熙字典", "",          "真太阳时…"}
+        << "2009版";
     QTest::newRow("2026, another year in use")
         << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2030
-        << QStringList{"复制", "",     "2026版", "2009版", "2030版",   "其他年份…",
-                       "",     "简体", "繁體",   "",       "真太阳时…"}
+        << QStringList{"复制", "",         "2026版", "2009版", "2030版",     "其他年份…",
+                       "",     "简体",     "繁體",   "",       "笔画：规范", "笔画：康熙字典",
+                       "",     "真太阳时…"}
         << "2030版";
     QTest::newRow("2009: this year's edition is the 2009 edition")
         << k10June14h << 2009
-        << QStringList{"复制", "", "2009版", "其他年份…", "", "简体", "繁體", "", "真太阳时…"}
+        << QStringList{"复制", "", "2009版",     "其他年份…",      "", "简体",
+                       "繁體", "", "笔画：规范", "笔画：康熙字典", "", "真太阳时…"}
         << "2009版";
     QTest::newRow("a clock past 2099: the nearest edition")
         << QDateTime(QDate(2150, 1, 1), QTime(9, 0)) << 2099
-        << QStringList{"复制", "",     "2099版", "2009版", "其他年份…",
-                       "",     "简体", "繁體",   "",       "真太阳时…"}
+        << QStringList{"复制", "", "2099版",     "2009版",         "其他年份…", "",         "简体",
+                       "繁體", "", "笔画：规范", "笔画：康熙字典", "",          "真太阳时…"}
         << "2099版";
   }
 
@@ -302,7 +305,8 @@ class AccessibilityTest : public QObject {
       if (action->isChecked()) ticked << action->text();
     }
     QCOMPARE(texts, items);
-    QCOMPARE(ticked, (QStringList{checked, "简体"}));  // the edition and the script in use
+    QCOMPARE(ticked,
+             (QStringList{checked, "简体", "笔画：规范"}));  // the edition, script and count in use
     QVERIFY(!menu->findChild<QAction*>(QStringLiteral("copy"))->isEnabled());  // nothing to copy
     // The keyboard reaches the editions: Down goes to the first of them.
     QTest::keyClick(menu, Qt::Key_Down);
@@ -394,7 +398,8 @@ class AccessibilityTest : public QObject {
     fill(QStringLiteral("王小明"), QStringLiteral("9"));
     press("Command3");
     const QString details = control<ResultLabel>("Label10")->toolTip();
-    QVERIFY(details.startsWith(QStringLiteral("王4 小3 明8，共15画\n农历己丑年五月十八\n")));
+    QVERIFY(details.startsWith(
+        QStringLiteral("王4 小3 明8，共15画，笔画按规范字形\n农历己丑年五月十八\n")));
     QCOMPARE(accessible("Label10")->text(QAccessible::Description), details);
     QCOMPARE(read_result(), reading(686));  // the label's own text stays the reading alone
     control<QLineEdit>("Text7")->setText(QStringLiteral("0"));

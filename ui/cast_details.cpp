@@ -16,19 +16,36 @@ class Words {
   Q_DECLARE_TR_FUNCTIONS(CastDetails)
 };
 
-QString strokes_line(const ForecastDetails& details, Script script) {
+QString strokes_line(const ForecastDetails& details, Script script, StrokeCount count) {
   QStringList parts;
+  bool some_without_kangxi = false;
   for (const CharacterStrokes& c : details.characters) {
-    const QString shown =
+    QString shown =
         to_qstring(c.character).trimmed().isEmpty() ? Words::tr("空格") : to_qstring(c.character);
+    // The form the 康熙 count took: 陈(陳)16.
+    if (!c.form.empty()) shown += u'(' + to_qstring(c.form) + u')';
+    // A Chinese character the dictionary lacks, counted by the script's own count.
+    if (c.without_kangxi && c.strokes != 0) {
+      shown += u'*';
+      some_without_kangxi = true;
+    }
     parts << shown + QString::number(c.strokes);
   }
   if (details.more_characters) parts << QStringLiteral("…");
   QString line = parts.join(u' ') + Words::tr("，共%1画").arg(details.casting.strokes);
-  // In 繁體 every Chinese character counts: what is left uncounted is letters and signs.
+  if (count == StrokeCount::kangxi)
+    line += Words::tr("，笔画按康熙字典");
+  else if (script == Script::traditional)
+    line += Words::tr("，笔画按台湾标准字体");
+  else
+    line += Words::tr("，笔画按规范字形");
+  if (some_without_kangxi) line += Words::tr("（*康熙字典未收，按规范计）");
+  // In 繁體, and by the 康熙 count, every Chinese character counts: what is left uncounted is
+  // letters and signs.
   if (details.some_uncounted) {
-    line += script == Script::traditional ? Words::tr("（字母等不计笔画）")
-                                          : Words::tr("（繁体字、字母等不计笔画）");
+    line += script == Script::traditional || count == StrokeCount::kangxi
+                ? Words::tr("（字母等不计笔画）")
+                : Words::tr("（繁体字、字母等不计笔画）");
   }
   return line;
 }
@@ -121,8 +138,12 @@ QString edition_chosen(Edition edition) {
   return Words::tr("已改用%1版，本版适用于%2。").arg(edition.year()).arg(edition_span(edition));
 }
 
+QString stroke_count_name(StrokeCount count) {
+  return count == StrokeCount::kangxi ? Words::tr("康熙字典") : Words::tr("规范");
+}
+
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
-                     int clock_year, Script script) {
+                     int clock_year, Script script, StrokeCount count) {
   const Casting& c = details.casting;
   switch (c.outcome) {
     case Outcome::check_failed:
@@ -147,7 +168,7 @@ QString cast_details(const ForecastDetails& details, Horizon horizon, Edition ed
     case Outcome::reading:
       break;
   }
-  QStringList lines{strokes_line(details, script)};
+  QStringList lines{strokes_line(details, script, count)};
   // Right under the counts it concerns.
   if (details.some_counted_in_traditional) {
     lines << Words::tr(

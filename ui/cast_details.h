@@ -20,7 +20,12 @@ QString edition_chosen(Edition edition);
 // statement, the changed and nuclear hexagrams, 体 and 用; for the coverage message the edition's
 // span, how to change the edition in the window and how to start this year's; nothing for an
 // entry-check message. The names come from the engine in `script`, the words in the script in use.
+// The strokes line says by which count the name was counted.
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
-                     int clock_year, Script script = Script::simplified);
+                     int clock_year, Script script = Script::simplified,
+                     StrokeCount count = StrokeCount::standard);
+
+// The name of a way of counting strokes as the menus show it: "规范" or "康熙字典".
+QString stroke_count_name(StrokeCount count);
 
 }  // namespace qingwu::ui

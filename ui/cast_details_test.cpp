@@ -28,7 +28,7 @@ class CastDetailsTest : public QObject {
  private slots:
   void tellsTodaysCastForWangXiaoming() {
     QCOMPARE(details(Horizon::day, person(u"王小明"), {2009, 6, 10, 14}),
-             QStringLiteral("王4 小3 明8，共15画\n"
+             QStringLiteral("王4 小3 明8，共15画，笔画按规范字形\n"
                             "农历己丑年五月十八\n"
                             "上卦：15+5+10=30，30÷8余6，坎\n"
                             "下卦：30+18=48，48÷8余0，坤\n"
@@ -51,11 +51,30 @@ class CastDetailsTest : public QObject {
   void namesCharactersOutsideTheTable() {
     const QString text = details(Horizon::year, person(u"張偉"), {2009, 6, 10, 14});
     QCOMPARE(text.section(u'\n', 0, 2),
-             QStringLiteral("張0 偉0，共0画（繁体字、字母等不计笔画）\n"
+             QStringLiteral("張0 偉0，共0画，笔画按规范字形（繁体字、字母等不计笔画）\n"
                             "名中有繁体字，改用繁體方计其笔画：右键单击横幅或本结果选“繁體”，"
                             "或用“qingwu-guali --script traditional”启动本程序。\n"
                             "农历己丑年"));
     QVERIFY(text.contains(QStringLiteral("上卦：0+27=27，27÷8余3，离")));
+  }
+
+  // By the 康熙 count the line shows the traditional form counted and marks a character the
+  // dictionary lacks, counted by the script's own count.
+  void namesTheCountAndTheFormsOfTheKangxiCount() {
+    const Moment now{2009, 6, 10, 14};
+    const EntryFields entries = person(u"陈叶\U00030EDD");
+    const auto line = [&](Script script) {
+      return cast_details(
+                 explain(Horizon::year, entries, now, Edition(), script, StrokeCount::kangxi),
+                 Horizon::year, Edition(), now.year, script, StrokeCount::kangxi)
+          .section(u'\n', 0, 0);
+    };
+    QCOMPARE(line(Script::traditional),
+             QStringLiteral("陈(陳)16 叶(葉)15 \U00030EDD*43，共74画，笔画按康熙字典"
+                            "（*康熙字典未收，按规范计）"));
+    QCOMPARE(
+        line(Script::simplified),
+        QStringLiteral("陈(陳)16 叶(葉)15 \U00030EDD0，共31画，笔画按康熙字典（字母等不计笔画）"));
   }
 
   void tellsWhen23CountsAsTheNextDay() {
@@ -73,13 +92,13 @@ class CastDetailsTest : public QObject {
 
   void showsBlanksAndCutsLongNames() {
     QCOMPARE(details(Horizon::year, person(u"王 明"), {2009, 6, 10, 14}).section(u'\n', 0, 0),
-             QStringLiteral("王4 空格0 明8，共12画（繁体字、字母等不计笔画）"));
+             QStringLiteral("王4 空格0 明8，共12画，笔画按规范字形（繁体字、字母等不计笔画）"));
     const QString long_name =
         details(Horizon::year, person(u"一二三四五六七八九十一二三四五六七八"), {2009, 6, 10, 14});
     // sixteen characters shown, the sum over all eighteen
     QCOMPARE(long_name.section(u'\n', 0, 0),
-             QStringLiteral(
-                 "一1 二2 三3 四5 五4 六4 七2 八2 九2 十2 一1 二2 三3 四5 五4 六4 …，共50画"));
+             QStringLiteral("一1 二2 三3 四5 五4 六4 七2 八2 九2 十2 一1 二2 三3 四5 五4 六4 "
+                            "…，共50画，笔画按规范字形"));
   }
 
   void tellsTheSpanAndTheWayOutForTheCoverageMessage_data() {

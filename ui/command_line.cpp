@@ -119,8 +119,13 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
       Words::tr("文字：simplified（简体）或 traditional（繁體）。不带此项时，系统语言为繁体中文"
                 "（台湾、香港、澳门）则用繁體，否则用简体。"),
       Words::tr("文字"));
-  parser.addOptions(
-      {help_option, version_option, edition_option, script_option, place_option, longitude_option});
+  const QCommandLineOption strokes_option(
+      QStringLiteral("strokes"),
+      Words::tr("姓名笔画的算法：standard（规范，按所用文字的标准字形）或 kangxi（康熙字典，"
+                "姓名学的算法）。不带此项时按规范。"),
+      Words::tr("算法"));
+  parser.addOptions({help_option, version_option, edition_option, script_option, strokes_option,
+                     place_option, longitude_option});
 
   if (!parser.parse(kept)) {
     result.action = CommandLine::Action::error;
@@ -155,6 +160,18 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
     return refuse(
         Words::tr("无效的文字“%1”：--script 取 simplified（简体）或 traditional（繁體）。")
             .arg(*script_value));
+  }
+  if (parser.isSet(strokes_option)) {
+    const QString value = parser.value(strokes_option);
+    if (value == QLatin1String("standard")) {
+      result.strokes = StrokeCount::standard;
+    } else if (value == QLatin1String("kangxi")) {
+      result.strokes = StrokeCount::kangxi;
+    } else {
+      return refuse(
+          Words::tr("无效的笔画算法“%1”：--strokes 取 standard（规范）或 kangxi（康熙字典）。")
+              .arg(value));
+    }
   }
   if (parser.isSet(place_option) && parser.isSet(longitude_option))
     return refuse(Words::tr("--place 与 --longitude 只能取其一。"));

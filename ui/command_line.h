@@ -20,6 +20,7 @@ struct CommandLine {
   Action action = Action::run;
   Edition edition;                     // for run: 2009 unless --edition says otherwise
   Script script = Script::simplified;  // --script, else as the system's language is written
+  StrokeCount strokes = StrokeCount::standard;  // --strokes; never saved
   std::optional<SolarPlace> place;  // for run: where the double-hour follows the sun, if anywhere
   QString output;  // for help and version, the text for stdout; for error, the message for stderr
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ui/command_line.h"
+#include "ui/translations.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -35,9 +36,11 @@ void show_command_line_output(const CommandLine& command_line) {
   const QString text = command_line.output.trimmed();
 #ifdef Q_OS_WIN
   if (detail::needs_message_box()) {
+    // Titled with the program's name in the script in use: 青梧卦曆 in 繁體.
+    const QString caption = program_name();
     MessageBoxW(
         nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
-        reinterpret_cast<const wchar_t*>(kProgramName.utf16()),
+        reinterpret_cast<const wchar_t*>(caption.utf16()),
         MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (error ? MB_ICONERROR : MB_ICONINFORMATION));
     return;
   }

@@ -105,6 +105,13 @@ class CommandLineTest : public QObject {
         << QStringList{"--script=Simplified"}
         << "无效的文字“Simplified”：--script 取 simplified（简体）或 traditional（繁體）。";
     QTest::newRow("no script") << QStringList{"--script"} << "“--script”之后缺少值。";
+    QTest::newRow("a count of another name")
+        << QStringList{"--strokes", "kangxizidian"}
+        << "无效的笔画算法“kangxizidian”：--strokes 取 standard（规范）或 kangxi（康熙字典）。";
+    QTest::newRow("a count's name in capitals")
+        << QStringList{"--strokes=Kangxi"}
+        << "无效的笔画算法“Kangxi”：--strokes 取 standard（规范）或 kangxi（康熙字典）。";
+    QTest::newRow("no count") << QStringList{"--strokes"} << "“--strokes”之后缺少值。";
     QTest::newRow("a bad edition after Qt's options")
         << QStringList{"-style", "fusion", "--edition", "1900"}
         << "无效的版本“1900”：--edition 取 1901 至 2099 之间的年份，或 current。";
@@ -237,6 +244,38 @@ class CommandLineTest : public QObject {
     use_script(Script::simplified);
   }
 
+  // --strokes chooses the count for this run; without it the standard count, at every start.
+  void readsTheStrokeCount() {
+    const struct {
+      QStringList arguments;
+      StrokeCount count;
+    } cases[] = {
+        {{}, StrokeCount::standard},
+        {{"--strokes", "kangxi"}, StrokeCount::kangxi},
+        {{"--strokes=standard"}, StrokeCount::standard},
+        {{"--strokes", "kangxi", "--strokes", "standard"}, StrokeCount::standard},
+        {{"--script", "traditional", "--strokes", "kangxi", "--edition", "2026"},
+         StrokeCount::kangxi},
+    };
+    for (const auto& c : cases) {
+      const CommandLine line =
+          read_command_line(QStringList{"qingwu-guali"} + c.arguments,
+                            QDateTime(QDate(2026, 12, 12), QTime(12, 0)), {"zh-CN"});
+      QCOMPARE(line.action, CommandLine::Action::run);
+      QCOMPARE(line.strokes, c.count);
+    }
+    use_script(Script::simplified);
+    // Refused in 繁體 too, in its words.
+    const CommandLine refused =
+        read_command_line({"qingwu-guali", "--script", "traditional", "--strokes", "x"},
+                          QDateTime(QDate(2026, 12, 12), QTime(12, 0)), {"zh-CN"});
+    QCOMPARE(refused.action, CommandLine::Action::error);
+    QCOMPARE(refused.output,
+             QStringLiteral(
+                 "無效的筆畫算法「x」：--strokes 取 standard（標準）或 kangxi（康熙字典）。"));
+    use_script(Script::simplified);
+  }
+
   // The help and the messages come in the script: Qt's words and the program's.
   void speaksInTheScript_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -244,13 +283,21 @@ class CommandLineTest : public QObject {
     QTest::newRow("help, 简体") << QStringList{"--script", "simplified", "--help"}
                                 << QStringList{"用法：", "选项：", "青梧卦历：以姓名笔画",
                                                "显示本帮助。", "--script <文字>"};
-    QTest::newRow("help, 繁體")
-        << QStringList{"--script", "traditional", "--help"}
-        << QStringList{"用法：",          "選項：", "青梧卦曆：以姓名筆畫",    "顯示本幫助。",
-                       "--script <文字>", "農曆",   "許可：GNU 通用公共許可證"};
+    QTest::newRow("help, 繁體") << QStringList{"--script", "traditional", "--help"}
+                                << QStringList{"用法：",
+                                               "選項：",
+                                               "青梧卦曆：以姓名筆畫",
+                                               "顯示本說明。",
+                                               "--script <文字>",
+                                               "農曆",
+                                               "許可：GNU 通用公共許可證",
+                                               "執行某一年的版本",
+                                               "日曆涵蓋",
+                                               "內建城市",
+                                               "所含元件的聲明"};
     QTest::newRow("a bad edition, 繁體")
         << QStringList{"--script=traditional", "--edition", "1900"}
-        << QStringList{"無效的版本“1900”：--edition 取 1901 至 2099 之間的年份，或 current。"};
+        << QStringList{"無效的版本「1900」：--edition 取 1901 至 2099 之間的年份，或 current。"};
     QTest::newRow("an unknown option, 繁體")
         << QStringList{"--script=traditional", "--bogus"} << QStringList{"未知選項「bogus」。"};
   }

@@ -73,8 +73,8 @@ QString note_seven(const std::optional<SolarPlace>& place) {
 // Note 3 in each script: in 繁體 that traditional characters are counted, in 简体 the way there.
 QString note_three() {
   if (script_in_use() == Script::traditional)
-    return Notes::tr("3、姓名须正确输入。繁体字姓名按繁体字笔画计算，简体、繁体均可输入。");
-  return Notes::tr("3、姓名须正确输入。繁体字姓名请右键单击横幅，改用“繁體”计算笔画。");
+    return Notes::tr("3、姓名须正确输入。笔画按台湾标准字体；姓名学在横幅菜单选“康熙字典”。");
+  return Notes::tr("3、姓名须正确输入。繁体字请右键单击横幅选“繁體”，姓名学选“康熙字典”。");
 }
 
 QStringList notes(Edition edition, const std::optional<SolarPlace>& place) {

@@ -25,7 +25,7 @@ const QStringList k2009Notes = {
         "1、本程序预测本年、本月、本日、本时运势，随时可查，精确到时辰。程序只有一个可执行"
         "文件，放在桌面上即可运行，无需安装。"),
     QStringLiteral("2、建议每天早晨运行一次，预知当天运势：吉时宜动，凶时宜静，以趋吉避凶。"),
-    QStringLiteral("3、姓名须正确输入。繁体字姓名请右键单击横幅，改用“繁體”计算笔画。"),
+    QStringLiteral("3、姓名须正确输入。繁体字请右键单击横幅选“繁體”，姓名学选“康熙字典”。"),
     QStringLiteral("4、出生日期按公历填写；“时”一栏填出生时的钟点，例如9时15分出生，填9。"),
     QStringLiteral("5、“本时运势”指当前时辰的运势。一天分十二个时辰，每个时辰两小时，如23时至1时为"
                    "子时，11时至13时为午时。"),
@@ -215,8 +215,9 @@ class InstructionsWindowTest : public QObject {
     QCOMPARE(window.windowTitle(), QStringLiteral("《青梧卦曆》使用說明"));
     const QStringList read = window.painted_text().split(u'\n');
     QCOMPARE(read[0], QStringLiteral("使用說明"));
-    QCOMPARE(read[3],
-             QStringLiteral("3、姓名須正確輸入。繁體字姓名按繁體字筆畫計算，簡體、繁體均可輸入。"));
+    QCOMPARE(
+        read[3],
+        QStringLiteral("3、姓名須正確輸入。筆畫按臺灣標準字體；姓名學在橫幅選單選「康熙字典」。"));
     QCOMPARE(read[9], QStringLiteral("9、姓名、出生日期等各項資料，請完整、準確地填寫。"));
     QVERIFY(window.grab().toImage() != simplified_page);
     // note 3 still fits its one line: note 4 starts where it did

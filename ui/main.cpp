@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
 
   // The window puts the script's translators in place again, in this application.
   qingwu::ui::MainWindow window(&QDateTime::currentDateTime, command_line.edition,
-                                command_line.place, command_line.script);
+                                command_line.place, command_line.script, command_line.strokes);
   window.show();
   return QApplication::exec();
 }

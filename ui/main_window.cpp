@@ -101,12 +101,13 @@ int stacking_level(const ControlRow& row) {
 }  // namespace
 
 MainWindow::MainWindow(Clock clock, Edition edition, std::optional<SolarPlace> place, Script script,
-                       QWidget* parent)
+                       StrokeCount strokes, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       clock_(std::move(clock)),
       edition_(edition),
       script_(script),
+      strokes_(strokes),
       place_(std::move(place)),
       banner_([this](qreal ratio) { return banner(edition_, ratio, script_); }) {
   use_script(script_);
@@ -173,10 +174,33 @@ void MainWindow::add_script_choices(QMenu* menu) {
   }
 }
 
+void MainWindow::add_stroke_choices(QMenu* menu) {
+  auto* group = new QActionGroup(menu);  // one is checked: the count in use
+  const std::pair<StrokeCount, const char*> counts[] = {{StrokeCount::standard, "strokes_standard"},
+                                                        {StrokeCount::kangxi, "strokes_kangxi"}};
+  for (const auto& [count, name] : counts) {
+    QAction* choice = menu->addAction(tr("笔画：%1").arg(stroke_count_name(count)));
+    choice->setObjectName(QLatin1String(name));
+    choice->setCheckable(true);
+    choice->setChecked(count == strokes_);
+    group->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, count = count] { set_strokes(count); });
+  }
+}
+
+void MainWindow::set_strokes(StrokeCount strokes) {
+  if (strokes == strokes_) return;
+  strokes_ = strokes;
+  result_->clear_answer();
+  announcer_->announce(tr("姓名笔画已改按%1计。").arg(stroke_count_name(strokes_)));
+}
+
 void MainWindow::add_menu_choices(QMenu* menu) {
   add_edition_choices(menu);
   menu->addSeparator();
   add_script_choices(menu);
+  menu->addSeparator();
+  add_stroke_choices(menu);
   menu->addSeparator();
   QAction* solar = menu->addAction(tr("真太阳时…"));
   solar->setObjectName(QStringLiteral("solar_time"));
@@ -374,8 +398,8 @@ void MainWindow::show_forecast(Horizon horizon) {
   const EntryFields record = entries();
   const QDateTime now = clock_();
   const Moment moment = moment_at(now, place_);
-  const ForecastDetails details = explain(horizon, record, moment, edition_, script_);
-  QString told = cast_details(details, horizon, edition_, moment.year, script_);
+  const ForecastDetails details = explain(horizon, record, moment, edition_, script_, strokes_);
+  QString told = cast_details(details, horizon, edition_, moment.year, script_, strokes_);
   // Where the hour came from, when it is the sun's.
   if (place_ && !told.isEmpty()) told += QChar(u'\n') + solar_time_line(now, *place_);
   result_->show_answer(to_qstring(details.casting.text), told);

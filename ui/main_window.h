@@ -33,7 +33,7 @@ class MainWindow : public QWidget {
   // use_script): the program's one main window decides what every window speaks.
   explicit MainWindow(Clock clock = &QDateTime::currentDateTime, Edition edition = Edition(),
                       std::optional<SolarPlace> place = {}, Script script = Script::simplified,
-                      QWidget* parent = nullptr);
+                      StrokeCount strokes = StrokeCount::standard, QWidget* parent = nullptr);
 
   // The open instructions window, or null.
   InstructionsWindow* instructions() const;
@@ -49,7 +49,9 @@ class MainWindow : public QWidget {
   void add_edition_choices(QMenu* menu);
   // The script choices, 简体 and 繁體, the one in use checked.
   void add_script_choices(QMenu* menu);
-  // Both menus' choices: the editions, the scripts, then "真太阳时…".
+  // The stroke counts, 笔画：规范 and 笔画：康熙字典, the one in use checked.
+  void add_stroke_choices(QMenu* menu);
+  // Both menus' choices: the editions, the scripts and the stroke counts, then "真太阳时…".
   void add_menu_choices(QMenu* menu);
 
   Script script() const { return script_; }
@@ -57,6 +59,11 @@ class MainWindow : public QWidget {
   // words again in that script, the result, written in the other, is emptied, and screen readers
   // hear which script is now in use.
   void set_script(Script script);
+
+  StrokeCount strokes() const { return strokes_; }
+  // Changes how names are counted for as long as the program runs; nothing is saved. The result,
+  // counted the other way, is emptied, and screen readers hear the choice.
+  void set_strokes(StrokeCount strokes);
 
   const std::optional<SolarPlace>& place() const { return place_; }
   // Where 本时运势 follows the sun, or nothing for the clock as Beijing time, for as long as the
@@ -88,6 +95,7 @@ class MainWindow : public QWidget {
   Clock clock_;
   Edition edition_;
   Script script_;
+  StrokeCount strokes_;
   std::optional<SolarPlace> place_;
   RatioPixmap banner_;
   ResultLabel* result_ = nullptr;

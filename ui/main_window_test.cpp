@@ -27,6 +27,7 @@
 #include "ui/pictures.h"
 #include "ui/program_style.h"
 #include "ui/result_label.h"
+#include "ui/text.h"
 #include "ui/translations.h"
 #include "ui/window_test_support.h"
 
@@ -554,8 +555,8 @@ class MainWindowTest : public QObject {
     if (!menu) return;
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
-    QCOMPARE(texts,
-             (QStringList{"2026版", "2009版", "其他年份…", "", "简体", "繁體", "", "真太阳时…"}));
+    QCOMPARE(texts, (QStringList{"2026版", "2009版", "其他年份…", "", "简体", "繁體", "",
+                                 "笔画：规范", "笔画：康熙字典", "", "真太阳时…"}));
     menu->findChild<QAction*>(QStringLiteral("edition_this_year"))->trigger();
     menu->close();
     QCOMPARE(window_->edition(), Edition(2026));
@@ -680,10 +681,10 @@ class MainWindowTest : public QObject {
     // 22 + 5 + 10 = 37: upper 37 mod 8 = 5 巽, lower 55 mod 8 = 7 艮, line 55 mod 6 = 1: 571.
     QTest::newRow("繁體") << Script::traditional << 22 << 571
                           << "大雁飛到水邊，初出茅廬會遇險和非議，但無大礙【半吉】。"
-                          << "張11 小3 明8，共22畫";
+                          << "張11 小3 明8，共22畫，筆畫按臺灣標準字體";
     // 11 + 5 + 10 = 26: upper 2 兑, lower 44 mod 8 = 4 震, line 44 mod 6 = 2: 242.
     QTest::newRow("简体") << Script::simplified << 11 << 242 << reading(242)
-                          << "張0 小3 明8，共11画（繁体字、字母等不计笔画）";
+                          << "張0 小3 明8，共11画，笔画按规范字形（繁体字、字母等不计笔画）";
   }
 
   void aTraditionalNameIsCountedInTraditional() {
@@ -707,6 +708,74 @@ class MainWindowTest : public QObject {
     // in 简体 the details tell how to have 張 counted
     const bool tells_the_way = details[1].contains(QStringLiteral("--script traditional"));
     QCOMPARE(tells_the_way, script == Script::simplified);
+  }
+
+  // 规范 → 康熙字典 → 规范 from the result's menu, in either script: the result, counted the other
+  // way, goes, a screen reader hears the count chosen, the next forecast counts by it and its
+  // details say so, and nothing is kept anywhere. On 10 June 2009 at 14:05, 本日运势.
+  void theStrokeCountIsSwitchedBothWaysAndNothingIsSaved_data() {
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("menu");  // the standard and the 康熙 choice
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QStringList>("lines");  // the details' strokes line, standard then 康熙
+    QTest::addColumn<QList<int>>("strokes");
+    QTest::newRow("繁體") << Script::traditional << "陳小明"
+                          << QStringList{"筆畫：標準", "筆畫：康熙字典"}
+                          << QStringList{"姓名筆畫已改按標準計。", "姓名筆畫已改按康熙字典計。"}
+                          << QStringList{"陳11 小3 明8，共22畫，筆畫按臺灣標準字體",
+                                         "陳16 小3 明8，共27畫，筆畫按康熙字典"}
+                          << QList<int>{22, 27};
+    QTest::newRow("简体") << Script::simplified << "陈小明"
+                          << QStringList{"笔画：规范", "笔画：康熙字典"}
+                          << QStringList{"姓名笔画已改按规范计。", "姓名笔画已改按康熙字典计。"}
+                          << QStringList{"陈7 小3 明8，共18画，笔画按规范字形",
+                                         "陈(陳)16 小3 明8，共27画，笔画按康熙字典"}
+                          << QList<int>{18, 27};
+  }
+
+  void theStrokeCountIsSwitchedBothWaysAndNothingIsSaved() {
+    QFETCH(Script, script);
+    QFETCH(QString, name);
+    QFETCH(QStringList, menu);
+    QFETCH(QStringList, heard);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, strokes);
+    for (const QString& place : places_a_choice_could_be_kept()) QDir(place).removeRecursively();
+    window_->set_script(script);
+    QCOMPARE(window_->strokes(), StrokeCount::standard);  // the default at every start
+    fill(name, "1990", "6", "15", "9", "Option1");
+    const struct {
+      const char* choice;
+      StrokeCount count;
+      int at;  // in the rows' lists
+    } steps[] = {{"strokes_kangxi", StrokeCount::kangxi, 1},
+                 {"strokes_standard", StrokeCount::standard, 0}};
+    for (const auto& step : steps) {
+      press("Command3");
+      QVERIFY(!result().isEmpty());
+      choose(step.choice);
+      QCOMPARE(window_->strokes(), step.count);
+      QCOMPARE(result(), QString());
+      QVERIFY(control<ResultLabel>("Label10")->toolTip().isEmpty());
+      QCOMPARE(control<QWidget>("announcer")->accessibleName(), heard[step.at]);
+      std::unique_ptr<QMenu> shown(control<ResultLabel>("Label10")->create_context_menu(nullptr));
+      QCOMPARE(shown->findChild<QAction*>("strokes_standard")->text(), menu[0]);
+      QCOMPARE(shown->findChild<QAction*>("strokes_kangxi")->text(), menu[1]);
+      QVERIFY(shown->findChild<QAction*>(QLatin1String(step.choice))->isChecked());
+
+      press("Command3");
+      const EntryFields entries{name.toStdU16String(), u"1990", u"6", u"15", u"9", Gender::male};
+      const Casting cast = qingwu::cast(Horizon::day, entries, Moment{2009, 6, 10, 14}, Edition(),
+                                        script, step.count);
+      QCOMPARE(cast.strokes, strokes[step.at]);
+      QCOMPARE(result(), to_qstring(cast.text));
+      QCOMPARE(control<ResultLabel>("Label10")->toolTip().split(u'\n').first(), lines[step.at]);
+    }
+    QVERIFY(QSettings().allKeys().isEmpty());
+    QVERIFY(QSettings(kProgramName, kProgramName).allKeys().isEmpty());
+    for (const QString& place : places_a_choice_could_be_kept())
+      QVERIFY2(!QDir(place).exists() || QDir(place).isEmpty(), qPrintable(place));
   }
 
   // Qt's own words, as the name box's menu shows them, come from Qt's translation of the script.

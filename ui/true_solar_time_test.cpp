@@ -228,8 +228,9 @@ class SolarTimeTest : public QObject {
     use_script(Script::traditional);
     InstructionsWindow instructions(Edition(), kUrumqi);
     QVERIFY(instructions.painted_text().contains(QStringLiteral("現按烏魯木齊，東經87.6°計算")));
-    QCOMPARE(solar_time_chosen(kUrumqi),
-             QStringLiteral("已改用真太陽時：烏魯木齊，東經87.6°。“本時運勢”按當地真太陽時起卦。"));
+    QCOMPARE(
+        solar_time_chosen(kUrumqi),
+        QStringLiteral("已改用真太陽時：烏魯木齊，東經87.6°。「本時運勢」按當地真太陽時起卦。"));
     use_script(Script::simplified);
     QCOMPARE(place_text(kUrumqi), QStringLiteral("乌鲁木齐，东经87.6°"));
   }

@@ -32,13 +32,13 @@ ENTRIES = [
 GENDER_STOP, GENDER_CHOICE = "男", "男"
 THEN_TO = ["本月运势", "本日运势"]
 # 王小明 on 2009-06-10 14:05 (lunar fifth month, day 18), 本日运势: code 686, the top line of 比.
-EXPECTED = "想依附于人却找不到带头人，又落在最后，处境危险【凶】。"
+EXPECTED = "想依附于人却找不到带头人，终无所归宿，必有凶险【凶】。"
 
-# The same in 繁體 (--script traditional), for 張小明, whose 張 only 繁體 counts: 11 + 3 + 8 = 22
-# strokes; on 2009-06-10 (lunar fifth month, day 18) 本日運勢 casts 22 + 5 + 10 = 37 over 8, 巽
-# (5); 37 + 18 = 55 over 8, 艮 (7), and over 6, line 1: key 571.
+# The same in 繁體 (--script traditional), for 陳小明, counted by Taiwan's standard strokes: 陳 11
+# (阝 in three strokes) + 3 + 8 = 22 strokes; on 2009-06-10 (lunar fifth month, day 18) 本日運勢
+# casts 22 + 5 + 10 = 37 over 8, 巽 (5); 37 + 18 = 55 over 8, 艮 (7), and over 6, line 1: key 571.
 ENTRIES_TRADITIONAL = [
-    ("姓名", "張小明"),
+    ("姓名", "陳小明"),
     ("出生年份", "1990"),
     ("本年運勢", ""),
     ("出生月份", "6"),
@@ -47,6 +47,9 @@ ENTRIES_TRADITIONAL = [
 ]
 THEN_TO_TRADITIONAL = ["本月運勢", "本日運勢"]
 KEY_TRADITIONAL = 571
+# By the 康熙 count (--strokes kangxi): 陳 16 (阜 in full, 8) + 3 + 8 = 27; 27 + 5 + 10 = 42 over 8,
+# 兑 (2); 42 + 18 = 60 over 8, 震 (4), and over 6, line 6: key 246.
+KEY_KANGXI = 246
 
 
 def traditional_reading(key):
@@ -114,7 +117,12 @@ def give_keys(chars):
         table = x11.XGetKeyboardMapping(display, first.value, count, per_key)
         spare = [first.value + i for i in range(count)
                  if not any(table[i * per_key.value + j] for j in range(per_key.value))]
+        # A character bound by an earlier run on the same server keeps its key.
+        bound = {table[i] for i in range(count * per_key.value)}
         x11.XFree(table)
+        chars = [c for c in chars if 0x1000000 + ord(c) not in bound]
+        if not chars:
+            return
         # The lowest spare key stays free: xdotool borrows it for anything else it types.
         if len(spare) <= len(chars):
             raise Failure(f"the X keyboard has {len(spare)} spare keys, too few for {chars}")

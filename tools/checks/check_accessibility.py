@@ -20,7 +20,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_driver import (APP_NAME, ENTRIES, ENTRIES_TRADITIONAL, EXPECTED, KEY_TRADITIONAL,
+from atspi_driver import (APP_NAME, ENTRIES, ENTRIES_TRADITIONAL, EXPECTED, KEY_KANGXI, KEY_TRADITIONAL,
                           THEN_TO, THEN_TO_TRADITIONAL, Failure, controls, expect_focus, fill_in,
                           find_app, focused, give_keyboard, has, result_label, text_of,
                           traditional_reading, wait_for, xdotool)
@@ -484,9 +484,9 @@ def menu_by_keyboard(app, key, what):
     return describe_items(focus_to[-1].parent)
 
 
-def traditional():
-    """Started with --script traditional: 張小明, whose 張 counts only in 繁體, gets the reading of
-    22 strokes in 繁體, and the name box's own menu has Qt's 繁體 words."""
+def traditional_reading_of(key, told, shot):
+    """陳小明 typed in the 繁體 window and 本日運勢 pressed: the reading of `key`, with details that
+    tell each of `told`."""
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
     named = wait_for("the main window's controls in 繁體",
                      lambda: (found := controls(app)) and THEN_TO_TRADITIONAL[-1] in found and found,
@@ -494,15 +494,30 @@ def traditional():
     label = wait_for("the result label", lambda: result_label(app), 10)
     fill_in(app, named, ENTRIES_TRADITIONAL, THEN_TO_TRADITIONAL)
     text, description = press_and_read(label)
-    print(f"繁體, 張小明, {THEN_TO_TRADITIONAL[-1]} on 2009-06-10 14:05: {text}")
+    print(f"繁體, 陳小明, {THEN_TO_TRADITIONAL[-1]} on 2009-06-10 14:05: {text}")
     print(f"its details: {description}")
-    shoot("reading-traditional.png")
-    want = traditional_reading(KEY_TRADITIONAL)
+    shoot(shot)
+    want = traditional_reading(key)
     if text != want:
-        raise Failure(f"expected the reading of key {KEY_TRADITIONAL} in 繁體, {want!r}")
-    if "22" not in description or "張" not in description:
-        raise Failure("the details do not tell 張 and the 22 strokes")
-    print(f"the reading of key {KEY_TRADITIONAL} in 繁體, as the committed table has it")
+        raise Failure(f"expected the reading of key {key} in 繁體, {want!r}")
+    for word in told:
+        if word not in description:
+            raise Failure(f"the details do not tell {word}")
+    print(f"the reading of key {key} in 繁體, as the committed table has it; the details tell "
+          + ", ".join(told))
+    return app
+
+
+def kangxi():
+    """Started with --script traditional --strokes kangxi: 陳小明 counts 27 strokes."""
+    traditional_reading_of(KEY_KANGXI, ("陳16", "共27畫", "筆畫按康熙字典"), "reading-kangxi.png")
+
+
+def traditional():
+    """Started with --script traditional: 陳小明, counted by Taiwan's standard strokes, gets the
+    reading of 22 strokes in 繁體, and the name box's own menu has Qt's 繁體 words."""
+    app = traditional_reading_of(KEY_TRADITIONAL, ("陳11", "共22畫", "筆畫按臺灣標準字體"),
+                                 "reading-traditional.png")
 
     # On round to the name box, whose text Tab selects, so that its menu has items to go to.
     name = ENTRIES_TRADITIONAL[0][0]
@@ -544,6 +559,8 @@ def main():
                             "and require today's reading as FILE holds it")
     steps.add_argument("--traditional", action="store_true",
                        help="with --script traditional: Qt's words and 張小明's reading in 繁體")
+    steps.add_argument("--kangxi", action="store_true",
+                       help="with --script traditional --strokes kangxi: 陳小明's reading of 27 strokes")
     steps.add_argument("--starts-as-2009", action="store_true",
                        help="with no option: require the 2009 edition")
     steps.add_argument("--solar-out", metavar="FILE",
@@ -559,6 +576,8 @@ def main():
         choose_this_year(args.choose_this_year)
     elif args.traditional:
         traditional()
+    elif args.kangxi:
+        kangxi()
     elif args.starts_as_2009:
         starts_as_2009()
     elif args.solar_out:

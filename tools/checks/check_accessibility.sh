@@ -75,9 +75,14 @@ start_program "$program"
 /usr/bin/python3 tools/checks/check_accessibility.py --starts-as-2009
 stop_program
 
-echo "== 繁體: Qt's own words and a name in traditional characters"
+echo "== 繁體: Qt's own words and a name counted by Taiwan's standard strokes"
 start_program faketime '2009-06-10 14:05:00' "$program" --script traditional
 /usr/bin/python3 tools/checks/check_accessibility.py --traditional
+stop_program
+
+echo "== 繁體 by the 康熙 count"
+start_program faketime '2009-06-10 14:05:00' "$program" --script traditional --strokes kangxi
+/usr/bin/python3 tools/checks/check_accessibility.py --kangxi
 stop_program
 
 echo "== 本时运势 by the sun at 87.6° east, on a machine in New York's zone"

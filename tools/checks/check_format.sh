@@ -20,6 +20,8 @@ excluded=(
   judgements/readings_traditional.h
   strokes/stroke_groups.h
   strokes/total_strokes_table.h
+  strokes/taiwan_strokes_table.h
+  strokes/kangxi_strokes_table.h
   # aligned by hand: the main window's layout, the readings and the grades they must end in
   ui/layout.h
   judgements/judgements.cpp

@@ -86,7 +86,8 @@ def words(text):
 
 
 def speaks_traditional(orca, spoken_file):
-    """In 繁體: 本日運勢 for 張小明, and Orca speaks the reading of 22 strokes in 繁體."""
+    """In 繁體: 本日運勢 for 陳小明 (陳 11 by Taiwan's standard), and Orca speaks the reading of 22
+    strokes in 繁體."""
     want = traditional_reading(KEY_TRADITIONAL)
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
     named = wait_for("the main window's controls in 繁體",
@@ -112,7 +113,7 @@ def main():
     parser.add_argument("--orca-silent-status", type=int, default=75,
                         help="the exit status when Orca says nothing after its start")
     parser.add_argument("--traditional", action="store_true",
-                        help="with the program in 繁體: only 張小明's reading, spoken in 繁體")
+                        help="with the program in 繁體: only 陳小明's reading, spoken in 繁體")
     args = parser.parse_args()
     sys.stdout.reconfigure(line_buffering=True)
     orca = Orca(args.orca_debug)

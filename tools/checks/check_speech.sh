@@ -140,6 +140,6 @@ session "$@" || exit "$?"
 stop_all
 rm -rf "$tmp"
 tmp=""
-echo "== 繁體: 張小明's reading spoken"
+echo "== 繁體: 陳小明's reading spoken"
 program_args=(--script traditional)
 session --traditional

@@ -149,6 +149,21 @@ for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2"; do
   [ "$rc" = "${args#*:}" ] || fail "qingwu-guali.exe $* ended with code $rc, not ${args#*:}"
   echo "qingwu-guali.exe $*: a message box of $(wc -l <<<"$shown") lines, as on Linux, from \"$(head -n 1 <<<"$shown")\"; closed with Return, code $rc"
 done
+# In 繁體 the box is titled in 繁體 too.
+args=(--script traditional --strokes bogus)
+expected=$(DISPLAY= "$linux_program" "${args[@]}" 2>&1 | sed '1s/^qingwu-guali: //') || true
+"$wine" "$exe" "${args[@]}" >/dev/null 2>&1 &
+program=$!
+pids+=("$program")
+shown=$(LC_ALL=C.UTF-8 timeout 60 "$wine" "$work/message_box_text.exe" 青梧卦曆 | tr -d '\r') ||
+  fail "qingwu-guali.exe ${args[*]} showed no message box titled 青梧卦曆"
+[ "$shown" = "$expected" ] ||
+  fail "qingwu-guali.exe ${args[*]}: the message box says \"$shown\", the Linux program \"$expected\""
+box=$(find_window 青梧卦曆) || fail "the message box of qingwu-guali.exe ${args[*]} is not on the screen"
+timeout 15 xdotool windowfocus --sync "$box" key Return
+wait_ended "$program" 20 "qingwu-guali.exe ${args[*]} (Return on its message box)"
+[ "$rc" = 2 ] || fail "qingwu-guali.exe ${args[*]} ended with code $rc, not 2"
+echo "qingwu-guali.exe ${args[*]}: a message box titled 青梧卦曆 says \"$shown\"; code $rc"
 
 # The main window's controls, in pixels from its client area's corner (the layout's twips / 15):
 # the entry boxes with what is typed there, then the places that are clicked.

@@ -60,6 +60,14 @@ def same_character(ours, printed, folded_in_context):
     return ours in (printed, folded_in_context) or ours == traditional.to_simplified([printed])[0]
 
 
+# Characters of the traditional print that are its own slips, by the statement's key: ours keeps the
+# received text's character there, each with the reason.
+PRINT_SLIPS = {
+    ("643", "無"): "即鹿无虞: the print writes 無 here alone; the received text writes 无 throughout "
+                   "(无咎, 无妄), as the print does everywhere else",
+}
+
+
 def statements_in_traditional():
     """Ours in traditional, each ideograph taken from the print where the two texts line up."""
     ours = [row["line_statement"] for row in read_tsv(STATEMENTS)]
@@ -71,7 +79,7 @@ def statements_in_traditional():
     converted = traditional.to_traditional(ours, traditional.read_overrides(scope="classical"))
     folded = traditional.to_simplified(printed)
     result = []
-    for text, conv, chars, fold in zip(ours, converted, printed, folded):
+    for key, text, conv, chars, fold in zip(keys, ours, converted, printed, folded):
         if len(conv) != len(text) or len(fold) != len(chars):
             sys.exit(f"a conversion changed the length of {text}")
         places = [i for i, ch in enumerate(text) if is_ideograph(ch)]
@@ -85,7 +93,8 @@ def statements_in_traditional():
             pairs = [(b.a + k, b.b + k) for b in matcher.get_matching_blocks() for k in range(b.size)]
         out = list(conv)
         for a, b in pairs:
-            out[places[a]] = chars[b]
+            if (key, chars[b]) not in PRINT_SLIPS:
+                out[places[a]] = chars[b]
         result.append("".join(out))
     return result
 
@@ -153,7 +162,9 @@ def main():
     write(out_root / "judgements/readings_traditional.h",
           header(lines))
 
-    birth_messages = traditional.to_traditional([m for pair in birth for m in pair])
+    # The messages take Taiwan's words (s2twp): 電腦, not 計算機, which is a calculator there.
+    windows = traditional.read_overrides(scope="windows")
+    birth_messages = traditional.to_traditional([m for pair in birth for m in pair], windows, "s2twp")
     lines = ["namespace qingwu::detail {", ""]
     lines += array("kLineStatementsTraditional", statements_in_traditional(),
                    "The line statements of line_statements.h, row for row.")
@@ -178,7 +189,7 @@ def main():
                    "The birth fields' messages, year to hour, each field's emptiness then its range.", 2)
     for name, texts in single.items():
         lines.append(f"inline constexpr std::u16string_view {name}Traditional = "
-                     f"{cpp(traditional.to_traditional(texts)[0])};")
+                     f"{cpp(traditional.to_traditional(texts, windows, 's2twp')[0])};")
     lines += ["", "}  // namespace qingwu::detail"]
     write(out_root / "engine/traditional_texts.h", header(lines))
 

@@ -36,21 +36,24 @@ def opencc(texts, config):
 def read_overrides(path=OVERRIDES, scope="all"):
     """The reviewed overrides of a scope, longest first: (what OpenCC writes, what the text must
     say). Rows of the scope "classical" apply only to the classical texts (the line statements and
-    the names of the hexagrams and trigrams), which keep the received text's own forms."""
+    the names of the hexagrams and trigrams), which keep the received text's own forms; rows of the
+    scope "windows" only to the windows' texts and the messages, which take Taiwan's words (s2twp)
+    and may change a word's length (the fold-back check takes traditional_fold_words.tsv)."""
     with open(path, encoding="utf-8", newline="") as source:
         rows = [row for row in csv.DictReader(source, delimiter="\t")
                 if row["opencc"] and (row.get("scope") or "all") in ("all", scope)]
     for row in rows:
-        if len(row["opencc"]) != len(row["corrected"]):
+        if row.get("scope") != "windows" and len(row["opencc"]) != len(row["corrected"]):
             sys.exit(f"{path}: {row['opencc']} and {row['corrected']} differ in length")
     return sorted(((r["opencc"], r["corrected"]) for r in rows), key=lambda p: -len(p[0]))
 
 
-def to_traditional(texts, overrides=None):
-    """The texts in traditional characters: OpenCC's s2tw, then every override applied."""
+def to_traditional(texts, overrides=None, config="s2tw"):
+    """The texts in traditional characters: OpenCC's s2tw (or s2twp, which takes Taiwan's words as
+    well), then every override applied."""
     overrides = read_overrides() if overrides is None else overrides
     result = []
-    for text in opencc(list(texts), "s2tw"):
+    for text in opencc(list(texts), config):
         for wrong, right in overrides:
             text = text.replace(wrong, right)
         result.append(text)
