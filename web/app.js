@@ -6,7 +6,8 @@
 // address only ever reaches the page as text (textContent), never as markup.
 import * as engine from './engine.js';
 import {
-  castDetails, editionChosen, longitudeText, placeText, solarTimeChosen, solarTimeLine,
+  castDetails, editionChosen, KANGXI, longitudeText, placeText, solarTimeChosen, solarTimeLine, STANDARD,
+  strokeCountName,
 } from './details.js';
 import { ACCESSIBLE_NAMES, CONTROLS, PROGRAM_VERSION } from './generated/texts.js';
 import { notes, title as notesTitle } from './notes.js';
@@ -24,6 +25,7 @@ const FORECASTS = [['Command1', engine.YEAR], ['Command2', engine.MONTH], ['Comm
 const state = {
   edition: FIRST_EDITION,
   place: null, // {name (a listed place's simplified name, or ''), longitude}
+  strokes: STANDARD, // or KANGXI, the 康熙字典's count
   detailsOpen: false,
 };
 
@@ -53,7 +55,7 @@ function thisYearsEdition() {
 
 // --- the address's parameters -------------------------------------------------------------------
 
-// ?script=, ?place=, ?longitude= and ?edition= take the values of the command line's options and
+// ?script=, ?strokes=, ?place=, ?longitude= and ?edition= take the values of the command line's options and
 // are refused as they are, with the command line's messages naming the parameter. A refused one
 // is told on the page, which then goes on without it. The last of a repeated parameter counts.
 function parameter(parameters, name) {
@@ -79,6 +81,14 @@ function readEdition(parameters, messages) {
   messages.push(fill(tr('无效的版本“%1”：?edition= 取 %2 至 %3 之间的年份，或 current。'), value,
     YEAR_FIRST, YEAR_LAST));
   return null;
+}
+
+// The way of counting strokes.
+function readStrokes(parameters, messages) {
+  const value = parameter(parameters, 'strokes');
+  if (value === 'standard') state.strokes = STANDARD;
+  else if (value === 'kangxi') state.strokes = KANGXI;
+  else if (value !== null) messages.push(fill(tr('无效的笔画算法“%1”：?strokes= 取 standard（规范）或 kangxi（康熙字典）。'), value));
 }
 
 // The place or the longitude, which the engine reads.
@@ -152,6 +162,9 @@ function retranslate() {
   $('other-year-label').textContent = fill(tr('年份（%1–%2）：'), YEAR_FIRST, YEAR_LAST);
   $('other-year-ok').textContent = tr('确定');
   $('scripts-legend').textContent = tr('文字');
+  $('counts-legend').textContent = tr('笔画');
+  $('count-standard').textContent = strokeCountName(STANDARD);
+  $('count-kangxi').textContent = strokeCountName(KANGXI);
   $('solar-legend').textContent = tr('真太阳时');
   $('beijing-label').textContent = tr('按本机时钟的北京时间');
   $('sun-label').textContent = tr('按当地真太阳时');
@@ -260,8 +273,9 @@ async function showForecast(horizon) {
   await ready;
   const now = new Date();
   const moment = momentAt(now, state.place);
-  const details = engine.explain(horizon, readEntries(), moment, state.edition, scriptNumber());
-  const lines = castDetails(details, horizon, state.edition, moment.year);
+  const details = engine.explain(horizon, readEntries(), moment, state.edition, scriptNumber(),
+    state.strokes);
+  const lines = castDetails(details, horizon, state.edition, moment.year, state.strokes);
   // Where the hour came from, when it is the sun's.
   if (state.place && lines.length)
     lines.push(solarTimeLine(Math.floor(now.getTime() / 1000), state.place));
@@ -322,6 +336,13 @@ function setScriptInUse(chosen) {
   listEditions();
   listPlaces();
   announce(fill(tr('已改用%1。'), chosen === TRADITIONAL ? '繁體' : '简体'));
+}
+
+function setStrokes(count) {
+  if (count === state.strokes) return;
+  state.strokes = count;
+  clearAnswer();
+  announce(fill(tr('姓名笔画已改按%1计。'), strokeCountName(count)));
 }
 
 function setPlace(place) {
@@ -413,6 +434,8 @@ async function openMenu() {
   listEditions();
   for (const input of document.querySelectorAll('input[name="script"]'))
     input.checked = input.value === script();
+  for (const input of document.querySelectorAll('input[name="strokes"]'))
+    input.checked = Number(input.value) === state.strokes;
   $('beijing').checked = !state.place;
   $('sun').checked = Boolean(state.place);
   $('filter').value = '';
@@ -501,6 +524,8 @@ function connect() {
   });
   for (const input of document.querySelectorAll('input[name="script"]'))
     input.addEventListener('change', () => setScriptInUse(input.value));
+  for (const input of document.querySelectorAll('input[name="strokes"]'))
+    input.addEventListener('change', () => setStrokes(Number(input.value)));
   $('beijing').addEventListener('change', () => {
     showSolarChoice();
     setPlace(null);
@@ -537,6 +562,8 @@ async function start() {
   const scriptMessages = readScript(parameters, navigator.languages);
   const editionMessages = [];
   const named = readEdition(parameters, editionMessages);
+  const strokesMessages = [];
+  readStrokes(parameters, strokesMessages);
   state.edition = named ?? thisYearsEdition();
   retranslate();
   connect();
@@ -554,7 +581,8 @@ async function start() {
   const placeMessages = readPlace(parameters);
   // This year as the forecast will read it: at the place's true solar time where one is given.
   if (named === null) state.edition = thisYearsEdition();
-  showNotice([...scriptMessages, ...placeMessages, ...editionMessages]);
+  // In the command line's order: the script, the strokes, the place, the edition.
+  showNotice([...scriptMessages, ...strokesMessages, ...placeMessages, ...editionMessages]);
   showBanner();
   document.body.dataset.ready = 'true';
 }

@@ -52,6 +52,8 @@ EntryFields entries(int gender) {
 
 Script script_of(int script) { return script == 1 ? Script::traditional : Script::simplified; }
 
+StrokeCount count_of(int count) { return count == 1 ? StrokeCount::kangxi : StrokeCount::standard; }
+
 }  // namespace
 
 extern "C" {
@@ -67,27 +69,30 @@ int qw_output_length() { return static_cast<int>(output.size()); }
 double* qw_numbers() { return numbers; }
 
 // The text for the result: a reading, an entry-check message or the coverage message.
-void qw_forecast(int horizon, int gender, int edition, int script, int year, int month, int day,
-                 int hour) {
+// Script 0 is 简体, 1 繁體; count 0 the standard strokes, 1 the 康熙 count.
+void qw_forecast(int horizon, int gender, int edition, int script, int count, int year, int month,
+                 int day, int hour) {
   output.clear();
   put(forecast(static_cast<Horizon>(horizon), entries(gender), {year, month, day, hour},
-               Edition(edition), script_of(script)));
+               Edition(edition), script_of(script), count_of(count)));
 }
 
 // The same forecast with how it was cast. Numbers: outcome, strokes, lunar month and day, the
 // double-hour, next day, the stepped month and day, the count of base terms and the four terms,
 // base, added, upper, lower, line, the month in doubt, 体, 用, their relation, the count of
 // characters told, more characters, some uncounted, some counted in 繁體, then each character's
-// strokes. Texts: the answer; the year's stem and branch; the lunar date; the double-hour; the
-// stepped lunar date; the month in doubt; the upper and the lower trigram; the line's name; the
-// hexagram, the changed and the nuclear one (symbol, name, upper and lower trigram each); the
-// line's statement; the phases of 体 and 用 and their relation; then each character.
-void qw_explain(int horizon, int gender, int edition_year, int script_number, int year, int month,
-                int day, int hour) {
+// strokes, then for each character whether the 康熙字典 lacks it. Texts: the answer; the year's
+// stem and branch; the lunar date; the double-hour; the stepped lunar date; the month in doubt;
+// the upper and the lower trigram; the line's name; the hexagram, the changed and the nuclear one
+// (symbol, name, upper and lower trigram each); the line's statement; the phases of 体 and 用 and
+// their relation; then each character and the form the 康熙 count took for it (or nothing).
+void qw_explain(int horizon, int gender, int edition_year, int script_number, int count, int year,
+                int month, int day, int hour) {
   const Script script = script_of(script_number);
   const Edition edition(edition_year);
-  const ForecastDetails details = explain(static_cast<Horizon>(horizon), entries(gender),
-                                          {year, month, day, hour}, edition, script);
+  const ForecastDetails details =
+      explain(static_cast<Horizon>(horizon), entries(gender), {year, month, day, hour}, edition,
+              script, count_of(count));
   const Casting& c = details.casting;
   const auto date = [&](LunarDay d) {
     return d.month == 0 ? std::u16string()
@@ -122,8 +127,11 @@ void qw_explain(int horizon, int gender, int edition_year, int script_number, in
                          details.some_counted_in_traditional ? 1.0 : 0.0};
   constexpr std::size_t kHead = sizeof head / sizeof head[0];
   std::copy(std::begin(head), std::end(head), numbers);
-  for (std::size_t i = 0; i < details.characters.size(); ++i)
+  const std::size_t told = details.characters.size();
+  for (std::size_t i = 0; i < told; ++i) {
     numbers[kHead + i] = details.characters[i].strokes;
+    numbers[kHead + told + i] = details.characters[i].without_kangxi ? 1 : 0;
+  }
 
   output.clear();
   put(c.text);
@@ -145,7 +153,10 @@ void qw_explain(int horizon, int gender, int edition_year, int script_number, in
   put(trigram_name(c.ti_yong.ti, script));
   put(trigram_name(c.ti_yong.yong, script));
   put(relation_name(c.ti_yong.relation, script));
-  for (const CharacterStrokes& ch : details.characters) put(ch.character);
+  for (const CharacterStrokes& ch : details.characters) {
+    put(ch.character);
+    put(ch.form);
+  }
 }
 
 // An edition: numbers its year (the nearest one outside 1901–2099) and its 正月初一; text its

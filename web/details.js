@@ -13,14 +13,40 @@ function blank(text) {
   return /^[\t-\r \u0085\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(text);
 }
 
-function strokesLine(d) {
-  const parts = d.characters.map((c) => (blank(c.character) ? tr('空格') : c.character) + c.strokes);
+export const STANDARD = 0;
+export const KANGXI = 1;
+
+// "王4 小3 明8，共15画，笔画按规范字形"; by the 康熙 count "陈(陳)16 …", a character the dictionary
+// lacks marked with *.
+function strokesLine(d, count) {
+  let withoutKangxi = false;
+  const parts = d.characters.map((c) => {
+    let shown = blank(c.character) ? tr('空格') : c.character;
+    if (c.form) shown += `(${c.form})`;
+    if (c.withoutKangxi && c.strokes !== 0) {
+      shown += '*';
+      withoutKangxi = true;
+    }
+    return shown + c.strokes;
+  });
   if (d.moreCharacters) parts.push('…');
   let line = parts.join(' ') + fill(tr('，共%1画'), d.strokes);
-  // In 繁體 every Chinese character counts: what is left uncounted is letters and signs.
-  if (d.someUncounted)
-    line += script() === TRADITIONAL ? tr('（字母等不计笔画）') : tr('（繁体字、字母等不计笔画）');
+  if (count === KANGXI) line += tr('，笔画按康熙字典');
+  else if (script() === TRADITIONAL) line += tr('，笔画按台湾标准字体');
+  else line += tr('，笔画按规范字形');
+  if (withoutKangxi) line += tr('（*康熙字典未收，按规范计）');
+  // In 繁體, and by the 康熙 count, every Chinese character counts: what is left uncounted is
+  // letters and signs.
+  if (d.someUncounted) {
+    line += script() === TRADITIONAL || count === KANGXI ? tr('（字母等不计笔画）')
+      : tr('（繁体字、字母等不计笔画）');
+  }
   return line;
+}
+
+// "规范" or "康熙字典", as the menu names a way of counting.
+export function strokeCountName(count) {
+  return count === KANGXI ? tr('康熙字典') : tr('规范');
 }
 
 function momentLine(d, horizon) {
@@ -74,15 +100,16 @@ export function editionChosen(year) {
 }
 
 // The lines for a forecast: for a reading how it was cast, for the coverage message the edition's
-// span and how to change it; nothing for an entry-check message.
-export function castDetails(d, horizon, edition, clockYear) {
+// span and how to change it; nothing for an entry-check message. The strokes line says by which
+// count the name was counted.
+export function castDetails(d, horizon, edition, clockYear, count = STANDARD) {
   if (d.outcome === engine.CHECK_FAILED) return [];
   if (d.outcome === engine.OUTSIDE_SPAN) {
     const thisYearHasOne = clockYear !== edition && clockYear >= YEAR_FIRST && clockYear <= YEAR_LAST;
     const which = thisYearHasOne ? fill(tr('%1版'), clockYear) : tr('其他年份的版本');
     return [fill(tr('本版适用于%1。'), editionSpan(edition)), fill(tr('要改用%1，请按“选项”。'), which)];
   }
-  const lines = [strokesLine(d)];
+  const lines = [strokesLine(d, count)];
   // Right under the counts it concerns.
   if (d.someCountedInTraditional)
     lines.push(tr('名中有繁体字，改用繁體方计其笔画：在“选项”中选“繁體”，或在网址后加上“?script=traditional”。'));

@@ -67,10 +67,11 @@ function writeEntries(entries) {
 }
 
 // entries: {name, year, month, day, hour} as typed and gender 0 (none), 1 (男), 2 (女); moment:
-// {year, month, day, hour}; script 0 (简体) or 1 (繁體).
-export function forecast(horizon, entries, moment, edition, script) {
+// {year, month, day, hour}; script 0 (简体) or 1 (繁體); count 0 (the standard strokes) or 1 (the
+// 康熙字典's).
+export function forecast(horizon, entries, moment, edition, script, count = 0) {
   writeEntries(entries);
-  engine.qw_forecast(horizon, entries.gender, edition, script, moment.year, moment.month,
+  engine.qw_forecast(horizon, entries.gender, edition, script, count, moment.year, moment.month,
     moment.day, moment.hour);
   return readTexts()[0];
 }
@@ -81,9 +82,9 @@ function hexagram(texts) {
 }
 
 // The forecast with how it was cast: the engine's record and the names it gives for it.
-export function explain(horizon, entries, moment, edition, script) {
+export function explain(horizon, entries, moment, edition, script, count = 0) {
   writeEntries(entries);
-  engine.qw_explain(horizon, entries.gender, edition, script, moment.year, moment.month,
+  engine.qw_explain(horizon, entries.gender, edition, script, count, moment.year, moment.month,
     moment.day, moment.hour);
   const n = Array.from(numbers());
   const texts = readTexts();
@@ -118,8 +119,11 @@ export function explain(horizon, entries, moment, edition, script) {
   };
   const [statement, tiPhase, yongPhase, ti, yong, relation] = texts.splice(0, 6);
   Object.assign(details.names, { statement, tiPhase, yongPhase, ti, yong, relation });
-  for (let i = 0; i < n[22]; ++i)
-    details.characters.push({ character: texts[i], strokes: n[26 + i] });
+  // Each character told, the form the 康熙 count took for it, and whether the dictionary lacks it.
+  for (let i = 0, told = n[22]; i < told; ++i) {
+    details.characters.push({ character: texts[2 * i], form: texts[2 * i + 1], strokes: n[26 + i],
+      withoutKangxi: n[26 + told + i] === 1 });
+  }
   return details;
 }
 

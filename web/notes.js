@@ -11,9 +11,8 @@ export function title() {
 }
 
 function noteThree() {
-  if (script() === TRADITIONAL)
-    return tr('3、姓名须正确输入。繁体字姓名按繁体字笔画计算，简体、繁体均可输入。');
-  return tr('3、姓名须正确输入。繁体字姓名请在“选项”中改用“繁體”计算笔画。');
+  if (script() === TRADITIONAL) return tr('3、姓名须正确输入。笔画按台湾标准字体；姓名学在“选项”中选“康熙字典”。');
+  return tr('3、姓名须正确输入。繁体字请在“选项”中选“繁體”，姓名学选“康熙字典”。');
 }
 
 function noteSix(place) {

@@ -3,10 +3,11 @@
 // What the native engine answers for the entries and the moment the web check gives the page:
 // the web check holds every answer of the page against this program's.
 //
-//   qingwu_web_reference HORIZON EDITION SCRIPT GENDER MOMENT < ENTRIES
+//   qingwu_web_reference HORIZON EDITION SCRIPT STROKES GENDER MOMENT < ENTRIES
 //
-// HORIZON 0..3 (year, month, day, double-hour); EDITION a year; SCRIPT 0 (简体) or 1 (繁體); GENDER
-// 0 (none), 1 (男) or 2 (女); MOMENT either Y-M-D-H, the clock's local date and hour, or
+// HORIZON 0..3 (year, month, day, double-hour); EDITION a year; SCRIPT 0 (简体) or 1 (繁體);
+// STROKES 0 (the standard count) or 1 (the 康熙字典's); GENDER 0 (none), 1 (男) or 2 (女); MOMENT
+// either Y-M-D-H, the clock's local date and hour, or
 // @UNIX_SECONDS@PLACE, the true solar time at a listed place or a longitude. ENTRIES, on the
 // standard input, are five lines (name, birth year, month, day, hour) and PLACE is one text, each
 // as hexadecimal UTF-16 code units, four digits each, so that a lone surrogate or a page of text
@@ -92,13 +93,14 @@ Moment moment_of(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6)
-    usage("five arguments: HORIZON EDITION SCRIPT GENDER MOMENT, and the entries on stdin");
+  if (argc != 7)
+    usage("six arguments: HORIZON EDITION SCRIPT STROKES GENDER MOMENT; the entries on stdin");
   const int horizon = std::atoi(argv[1]);
   if (horizon < 0 || horizon > 3) usage("HORIZON is 0 to 3");
   const Edition edition(std::atoi(argv[2]));
   const Script script = std::atoi(argv[3]) == 1 ? Script::traditional : Script::simplified;
-  const int gender = std::atoi(argv[4]);
+  const StrokeCount count = std::atoi(argv[4]) == 1 ? StrokeCount::kangxi : StrokeCount::standard;
+  const int gender = std::atoi(argv[5]);
   std::u16string fields[5];
   for (std::u16string& field : fields) {
     std::string line;
@@ -109,11 +111,11 @@ int main(int argc, char** argv) {
       fields[0], fields[1],
       fields[2], fields[3],
       fields[4], gender == 1 ? Gender::male : gender == 2 ? Gender::female : Gender::none};
-  const Moment moment = moment_of(argv[5]);
+  const Moment moment = moment_of(argv[6]);
   const ForecastDetails details =
-      explain(static_cast<Horizon>(horizon), entries, moment, edition, script);
+      explain(static_cast<Horizon>(horizon), entries, moment, edition, script, count);
   const std::u16string_view answer =
-      forecast(static_cast<Horizon>(horizon), entries, moment, edition, script);
+      forecast(static_cast<Horizon>(horizon), entries, moment, edition, script, count);
   std::printf("%s\n", utf8(answer).c_str());
   if (details.casting.outcome == Outcome::reading)
     std::printf("strokes %lld code %d\n", static_cast<long long>(details.casting.strokes),

@@ -8,8 +8,9 @@ layout table, so that the page is first drawn with them.
 web/generated/texts.js: the program's version; the main window's controls with their captions, in
 the layout table's order (ui/layout.h); the boxes' accessible names (ui/main_window.cpp); and every
 word the page's scripts ask for with tr("..."), each with its 繁體: the windows' translation
-(ui/translations/qingwu-guali_zh_TW.ts) for the desktop's words, OpenCC's s2tw with the reviewed
-overrides (tools/tables/traditional.py) for the page's own (tools/tables/web_texts.tsv).
+(ui/translations/qingwu-guali_zh_TW.ts) for the desktop's words, and for the page's own
+(tools/tables/web_texts.tsv) the same conversion as the translation's (tools/tables/traditional.py:
+OpenCC's s2twp, Taiwan's words, with the reviewed overrides).
 web/generated/layout.css: each control's place and size as a share of the window's, its face and
 size as a share of the window's width, and the faces the desktop program names (ui/pictures.cpp).
 
@@ -30,7 +31,7 @@ sys.path.insert(0, str(Path(__file__).parent))
 sys.path.insert(0, str(Path(__file__).parents[1] / "checks"))
 from licence import licence_lines  # noqa: E402
 from project_version import declared  # noqa: E402
-from traditional import OPENCC_HOLDER, check_version, to_traditional  # noqa: E402
+from traditional import OPENCC_HOLDER, check_version, read_overrides, to_traditional  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 LAYOUT = ROOT / "ui/layout.h"
@@ -265,7 +266,8 @@ def main():
     unused = [text for text in own_texts if text not in wanted]
     if unused:
         fail(f"{WEB_TEXTS}: the page does not use {unused[0]!r}")
-    converted = dict(zip(own_texts, to_traditional(own_texts)))
+    # As the windows' own words are: Taiwan's words (s2twp) and the windows' overrides.
+    converted = dict(zip(own_texts, to_traditional(own_texts, read_overrides(scope="windows"), config="s2twp")))
     words = {}
     for word in wanted:
         if word in replaced:

@@ -66,12 +66,12 @@ function atPlace(date, place) {
   return `@${Math.floor(date.getTime() / 1000)}@${hex(place)}`;
 }
 
-function reference(horizon, entries, { edition, script = 0, moment }) {
+function reference(horizon, entries, { edition, script = 0, strokes = 0, moment }) {
   const input = [entries.name, entries.year, entries.month, entries.day, entries.hour].map(hex).join('\n') + '\n';
-  const out = execFileSync(REFERENCE, [horizon, edition, script, entries.gender, moment].map(String),
+  const out = execFileSync(REFERENCE, [horizon, edition, script, strokes, entries.gender, moment].map(String),
     { input, encoding: 'utf8', maxBuffer: 1 << 20 }).split('\n');
-  const [, strokes, , code] = out[1].split(' ');
-  return { answer: out[0], strokes, code };
+  const [, sum, , code] = out[1].split(' ');
+  return { answer: out[0], strokes: sum, code };
 }
 
 // --- the page ------------------------------------------------------------------------------------
@@ -209,7 +209,7 @@ async function tests() {
       check(details.includes(`共${due.strokes}画`) && details.includes(`卦码${due.code}`),
         `${id}'s details tell another cast than ${due.code}: ${details}`);
       if (id === 'Command3') {
-        equal(answer, '想依附于人却找不到带头人，又落在最后，处境危险【凶】。', "the day's reading");
+        equal(answer, '想依附于人却找不到带头人，终无所归宿，必有凶险【凶】。', "the day's reading");
         check(details.includes('䷇ 比（上坎下坤）上六，卦码686'), `the day's details: ${details}`);
       }
     }
@@ -351,6 +351,25 @@ async function tests() {
     }
   });
 
+  await test('the 康熙 count: ?strokes=kangxi counts 陈 as 陳, 16 strokes, and the menu changes the count', async () => {
+    const page = await openPage('?strokes=kangxi');
+    const 陈小明 = { ...王小明, name: '陈小明' };
+    await enter(page, 陈小明);
+    for (const id of BUTTONS) {
+      const { details } = await pressAndCompare(page, id, { edition: 2009, strokes: 1, moment: beijing(JUNE_2009) });
+      check(details.startsWith('陈(陳)16 ') && details.includes('笔画按康熙字典'), `the details by the 康熙 count: ${details}`);
+    }
+    await openMenu(page);
+    await page.click('#counts input[value="0"]');
+    await page.click('#menu-close');
+    equal(await text(page, '#announcer'), '姓名笔画已改按规范计。', 'the announcement');
+    equal(await text(page, '#result'), '', 'the result after another count');
+    const { details } = await pressAndCompare(page, 'Command3', { edition: 2009, strokes: 0, moment: beijing(JUNE_2009) });
+    check(details.includes('笔画按规范字形'), `the details by the standard count: ${details}`);
+    noProblems(page);
+    await page.close();
+  });
+
   await test('a place: ?place=乌鲁木齐, the menu\'s list and ?longitude= take 本时运势 to the sun\'s hour', async () => {
     const page = await openPage('?place=%E4%B9%8C%E9%B2%81%E6%9C%A8%E9%BD%90');
     await enter(page, 王小明);
@@ -413,7 +432,8 @@ async function tests() {
       ['?place=Atlantis', '未知的地点“Atlantis”：?place= 取内置城市的中文名、英文名或拼音；其他地方请用 ?longitude= 给出经度。'],
       ['?longitude=200', '无效的经度“200”：?longitude= 取 -180 至 180 之间的度数，东经为正，如 87.6、-74.0、87°37′、西经74。'],
       ['?place=Beijing&longitude=116', '?place= 与 ?longitude= 只能取其一。'],
-      ['?script=traditional&edition=0', '無效的版本“0”：?edition= 取 1901 至 2099 之間的年份，或 current。'],
+      ['?strokes=pinyin', '无效的笔画算法“pinyin”：?strokes= 取 standard（规范）或 kangxi（康熙字典）。'],
+      ['?script=traditional&edition=0', '無效的版本「0」：?edition= 取 1901 至 2099 之間的年份，或 current。'],
       ['?edition=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E', '无效的版本“<img src=x onerror=alert(1)>”：?edition= 取 1901 至 2099 之间的年份，或 current。'],
       ['?place=%ED%A0%80%3Cscript%3Ealert(1)%3C/script%3E', '未知的地点“\uFFFD\uFFFD\uFFFD<script>alert(1)</script>”：?place= 取内置城市的中文名、英文名或拼音；其他地方请用 ?longitude= 给出经度。'],
       ['?edition=2026&edition=1901', ''],
