@@ -129,60 +129,68 @@ function showNotice(messages) {
 function showBanner() {
   const traditional = script() === TRADITIONAL;
   const name = `banner${traditional ? '_traditional' : ''}${state.edition === FIRST_EDITION ? '' : '_plain'}`;
-  const banner = $('banner');
-  banner.srcset = `pictures/${name}@2x.jpg 422w, pictures/${name}@4x.jpg 844w`;
-  banner.src = `pictures/${name}@2x.jpg`;
+  // Each set only when it changes: the same picture set again would be chosen and decoded again.
+  setAttribute($('banner'), 'srcset', `pictures/${name}@2x.jpg 422w, pictures/${name}@4x.jpg 844w`);
+  setAttribute($('banner'), 'src', `pictures/${name}@2x.jpg`);
   // Another edition's year is written where the 2009 edition's is drawn.
-  $('banner-year').textContent = state.edition === FIRST_EDITION ? '' : `${state.edition}版`;
-  banner.alt = fill(tr('%1 %2版'), programName(), state.edition);
+  setText($('banner-year'), state.edition === FIRST_EDITION ? '' : `${state.edition}版`);
+  setAttribute($('banner'), 'alt', fill(tr('%1 %2版'), programName(), state.edition));
 }
 
-// Text changed only where it differs, so that the page drawn with its 简体 captions is not laid
-// out again for them.
+// Text and attributes changed only where they differ, so that the page drawn with its 简体 captions
+// is not styled and laid out again for them.
 function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
+function setAttribute(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
 function retranslate() {
   const traditional = script() === TRADITIONAL;
-  document.documentElement.lang = traditional ? 'zh-TW' : 'zh-CN';
+  setAttribute(document.documentElement, 'lang', traditional ? 'zh-TW' : 'zh-CN');
   if (document.title !== programName()) document.title = programName();
-  $('manifest').href = traditional ? 'manifest-traditional.webmanifest' : 'manifest.webmanifest';
+  setAttribute($('manifest'), 'href', traditional ? 'manifest-traditional.webmanifest' : 'manifest.webmanifest');
   for (const control of CONTROLS) {
     if (!control.caption) continue;
     const element = $(control.name);
     setText(control.kind === 'option' ? element.querySelector('span') : element, tr(control.caption));
   }
   for (const [name, accessible] of Object.entries(ACCESSIBLE_NAMES))
-    $(name).setAttribute('aria-label', tr(accessible));
+    setAttribute($(name), 'aria-label', tr(accessible));
   showBanner();
-  $('menu-button').textContent = tr('选项');
-  $('menu-title').textContent = tr('选项');
-  $('editions-legend').textContent = tr('版本');
-  $('other-year-label').textContent = fill(tr('年份（%1–%2）：'), YEAR_FIRST, YEAR_LAST);
-  $('other-year-ok').textContent = tr('确定');
-  $('scripts-legend').textContent = tr('文字');
-  $('counts-legend').textContent = tr('笔画');
-  $('count-standard').textContent = strokeCountName(STANDARD);
-  $('count-kangxi').textContent = strokeCountName(KANGXI);
-  $('solar-legend').textContent = tr('真太阳时');
-  $('beijing-label').textContent = tr('按本机时钟的北京时间');
-  $('sun-label').textContent = tr('按当地真太阳时');
-  $('filter-label').textContent = tr('查找城市：');
+  setText($('menu-button'), tr('选项'));
+  setText($('menu-title'), tr('选项'));
+  setText($('editions-legend'), tr('版本'));
+  setText($('other-year-label'), fill(tr('年份（%1–%2）：'), YEAR_FIRST, YEAR_LAST));
+  setText($('other-year-ok'), tr('确定'));
+  setText($('scripts-legend'), tr('文字'));
+  setText($('counts-legend'), tr('笔画'));
+  setText($('count-standard'), strokeCountName(STANDARD));
+  setText($('count-kangxi'), strokeCountName(KANGXI));
+  setText($('solar-legend'), tr('真太阳时'));
+  setText($('beijing-label'), tr('按本机时钟的北京时间'));
+  setText($('sun-label'), tr('按当地真太阳时'));
+  setText($('filter-label'), tr('查找城市：'));
   $('filter').placeholder = tr('中文名、英文名或拼音');
-  $('places-label').textContent = tr('城市：');
-  $('longitude-label').textContent = tr('经度（东经为正）：');
+  setText($('places-label'), tr('城市：'));
+  setText($('longitude-label'), tr('经度（东经为正）：'));
   $('longitude').placeholder = tr('如 87.6、-74、87°37′、西经74');
-  $('locate').textContent = tr('用本机位置');
-  $('solar-ok').textContent = tr('确定');
-  $('menu-close').textContent = tr('关闭');
-  $('instructions-close').textContent = tr('关闭');
-  const credit = $('credit');
-  credit.textContent = tr('城市及其经纬度来自 GeoNames（CC BY 4.0）：');
-  credit.append(link('https://www.geonames.org/', 'geonames.org'));
+  setText($('locate'), tr('用本机位置'));
+  setText($('solar-ok'), tr('确定'));
+  setText($('menu-close'), tr('关闭'));
+  setText($('instructions-close'), tr('关闭'));
+  // The credit and the licence line, with their links, are written again only for another script.
   const licence = $('licence');
-  licence.textContent = fill(tr('%1 %2 是自由软件，按 GNU 通用公共许可证第3版或更高版本（GPL-3.0-or-later）发布，不提供任何担保。'), programName(), PROGRAM_VERSION);
-  licence.append(' ', link('NOTICES.txt', tr('许可与声明')), ' ', link('qingwu-guali-source.tar.gz', tr('源代码')));
+  if (licence.dataset.script !== script()) {
+    licence.dataset.script = script();
+    const credit = $('credit');
+    credit.textContent = tr('城市及其经纬度来自 GeoNames（CC BY 4.0）：');
+    credit.append(link('https://www.geonames.org/', 'geonames.org'));
+    licence.textContent = fill(tr('%1 %2 是自由软件，按 GNU 通用公共许可证第3版或更高版本（GPL-3.0-or-later）发布，不提供任何担保。'), programName(), PROGRAM_VERSION);
+    licence.append(' ', link('NOTICES.txt', tr('许可与声明')), ' ', link('qingwu-guali-source.tar.gz', tr('源代码')));
+  }
   showNotes();
 }
 
