@@ -1,9 +1,11 @@
 // Tests of the command line: the edition and the script to run, help, version and refused values.
 #include "ui/command_line.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
+#include "ui/text.h"
 #include "ui/translations.h"
 
 using namespace qingwu;
@@ -147,6 +149,29 @@ class CommandLineTest : public QObject {
     // The list's coordinates are GeoNames' own: Urumqi lies within a tenth of a degree of 87.6°.
     QVERIFY2(std::abs(line.place->longitude - longitude) < 0.1,
              qPrintable(QString::number(line.place->longitude)));
+  }
+
+  // --place finds every place by each of its whole names, as the list holds them, as they may be
+  // typed (without capitals, spaces, hyphens and apostrophes: "xian"), and with blanks around.
+  void findsEveryPlaceByEveryName() {
+    QStringList failures;
+    for (const Place& place : places()) {
+      for (const std::u16string_view listed :
+           {place.name, place.traditional, place.english, place.pinyin}) {
+        if (listed.empty()) continue;
+        QString folded = to_qstring(listed).toLower();
+        folded.remove(QRegularExpression(QStringLiteral("[ '’-]")));
+        for (const QString& name : {to_qstring(listed), folded, u' ' + to_qstring(listed),
+                                    QChar(0x3000) + to_qstring(listed) + u' '}) {
+          const CommandLine line = read_command_line({"qingwu-guali", "--place", name},
+                                                     QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
+          if (line.action != CommandLine::Action::run || !line.place ||
+              line.place->name != to_qstring(place.name))
+            failures << QStringLiteral("\"%1\": %2").arg(name, line.output);
+        }
+      }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
   }
 
   void thisYearIsTheSunsAtThePlace_data() {

@@ -112,11 +112,14 @@ echo "== the command line: without a console, a message box with the Linux progr
 usage_of_program() { sed -E '1s/^(Usage: |用法：).* \[(options|选项|選項)\]$/\1PROGRAM [\2]/'; }
 # wine hands a program started from a shell no console and no standard handles of its own, as
 # Windows does for a double-click or a shortcut.
-for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2"; do
+# The Windows plugin takes none of X11's options: -title is refused there as any unknown option,
+# as on Linux where the platform is not X11's.
+for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2" "-title --version:2"; do
   set -- ${args%:*}
   # Linux writes an error after the program's name; the box holds the message alone. The help's
   # first line names the program file, wherever it is.
-  expected=$(DISPLAY= "$linux_program" "$@" 2>&1 | sed '1s/^qingwu-guali: //' | usage_of_program) || true
+  expected=$(DISPLAY= QT_QPA_PLATFORM=offscreen "$linux_program" "$@" 2>&1 | sed '1s/^qingwu-guali: //' |
+    usage_of_program) || true
   "$wine" "$exe" "$@" >/dev/null 2>&1 &
   program=$!
   pids+=("$program")
