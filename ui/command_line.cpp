@@ -287,11 +287,10 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
                value.toInt() <= Edition::kLastYear) {
       result.edition = Edition(value.toInt());
     } else {
-      result.action = CommandLine::Action::error;
-      result.output = Words::tr("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
-                          .arg(value)
-                          .arg(Edition::kFirstYear)
-                          .arg(Edition::kLastYear);
+      return refuse(Words::tr("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
+                        .arg(value)
+                        .arg(Edition::kFirstYear)
+                        .arg(Edition::kLastYear));
     }
   }
   return result;
