@@ -30,13 +30,16 @@ cleanup() {
 on_exit cleanup
 
 # Waits up to $2 seconds for the process $1 to end and sets rc to its exit code; fails the check
-# when it is still running then.
+# when it is still running then. Its id is dropped once it is reaped: the number may then soon be
+# another process's, which the cleanup must not stop.
 wait_ended() {
-  local i
+  local i id kept=()
   for ((i = 0; i < $2 * 10; i++)); do
     if ! kill -0 "$1" 2>/dev/null; then
       rc=0
       wait "$1" || rc=$?
+      for id in "${pids[@]}"; do [ "$id" = "$1" ] || kept+=("$id"); done
+      pids=("${kept[@]}")
       return 0
     fi
     sleep 0.1
@@ -204,6 +207,7 @@ for attempt in 1 2; do
     fail "the Linux program showed no window: $(cat "$work/linux.log")"
   linux_answer=$(press_and_copy "$linux_window")
   kill "$linux_pid"
+  wait_ended "$linux_pid" 10 "the Linux program, sent TERM,"
   [ "$windows_answer" = "$linux_answer" ] && break
   [ "$attempt" = 1 ] && [ "$(reading_day)" != "$day" ] || {
     echo "the Windows program: $windows_answer" >&2
@@ -273,6 +277,7 @@ linux_window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$linux_pid"
   fail "the Linux program showed no window: $(cat "$work/linux.log")"
 linux_traditional=$(press_and_copy "$linux_window")
 kill "$linux_pid"
+wait_ended "$linux_pid" 10 "the Linux program, sent TERM,"
 if [ "$(reading_day)" = "$day" ]; then
   [ "$traditional_answer" = "$linux_traditional" ] ||
     fail "in 繁體 the Windows program answered \"$traditional_answer\", the Linux program \"$linux_traditional\""
