@@ -10,9 +10,18 @@
 
 #include "engine/engine.h"
 #include "engine/solar_time_samples.h"
+#include "engine/test_names.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by its place in the list and its text: 7_87_U00B0_37_U2032.
+constexpr auto text_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.text);
+};
+constexpr auto typed_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.typed);
+};
 
 constexpr double kTolerance = 5;  // seconds: Meeus's formula against the ephemeris
 
@@ -243,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{u"87 °37", 87 + 37 / 60.0}, Reading{u"87° 37 ′", 87 + 37 / 60.0},
         Reading{u"87 :37", 87 + 37 / 60.0}, Reading{u"87 : 37 : 12", 87 + 37 / 60.0 + 12 / 3600.0},
         Reading{u"87° 37′ 12 ″", 87 + 37 / 60.0 + 12 / 3600.0}, Reading{u"87.", 87.0},
-        Reading{u"087", 87.0}, Reading{u"87.°", 87.0}));
+        Reading{u"087", 87.0}, Reading{u"87.°", 87.0}),
+    text_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ReadLongitude,
@@ -256,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{u"W-74", {}}, Reading{u"西经-74", {}}, Reading{u"东经87W", {}},
                     Reading{u"E87E", {}}, Reading{u"--74", {}}, Reading{u"87 6", {}},
                     Reading{u".5", {}}, Reading{u"1e2", {}}, Reading{u"N40", {}},
-                    Reading{u"87 .6", {}}, Reading{u"87.°37′", {}}, Reading{u"87 ° 37 12", {}}));
+                    Reading{u"87 .6", {}}, Reading{u"87.°37′", {}}, Reading{u"87 ° 37 12", {}}),
+    text_name);
 
 struct Lookup {
   std::u16string_view text;
@@ -291,12 +302,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Lookup{u"kashgar", u"喀什"}, Lookup{u"Kashi", u"喀什"},
                     Lookup{u"hotan", u"和田"}, Lookup{u"xi an", u"西安"}, Lookup{u"Xi’an", u"西安"},
                     Lookup{u" 北京", u"北京"}, Lookup{u"\u3000北京\t", u"北京"},
-                    Lookup{u"  Urumqi ", u"乌鲁木齐"}));
+                    Lookup{u"  Urumqi ", u"乌鲁木齐"}),
+    text_name);
 
 INSTANTIATE_TEST_SUITE_P(Misses, FindPlace,
                          testing::Values(Lookup{u"", u""}, Lookup{u" ", u""},
                                          Lookup{u"Atlantis", u""}, Lookup{u"乌鲁", u""},
-                                         Lookup{u"New", u""}, Lookup{u"北 京", u""}));
+                                         Lookup{u"New", u""}, Lookup{u"北 京", u""}),
+                         text_name);
 
 struct Match {
   std::u16string_view typed;
@@ -322,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Match{u"烏魯", u"乌鲁木齐", true}, Match{u" 木齐 ", u"乌鲁木齐", true},
                     Match{u"乌 鲁", u"乌鲁木齐", false}, Match{u"", u"北京", true},
                     Match{u" \u3000", u"北京", true}, Match{u"-", u"北京", false},
-                    Match{u"york", u"纽约", true}, Match{u"newyorkcity", u"纽约", false}));
+                    Match{u"york", u"纽约", true}, Match{u"newyorkcity", u"纽约", false}),
+    typed_name);
 
 TEST(Places, HoldTheCapitalsAndTheCitiesAbroad) {
   const char16_t* const kRequired[] = {

@@ -9,10 +9,25 @@
 #include <set>
 #include <string>
 
+#include "engine/test_names.h"
 #include "strokes/stroke_groups.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by the character's code point (U738B), or by its place in the list and its text
+// (0_U738B_U5C0F_U660E).
+constexpr auto text_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.name);
+};
+constexpr auto char_name = [](const auto& info) { return test_names::of_code_point(info.param.c); };
+constexpr auto code_point_name = [](const auto& info) {
+  return test_names::of_code_point(info.param.code_point);
+};
+constexpr auto units_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.text) + "_at_" +
+         std::to_string(info.param.at);
+};
 
 struct NameCase {
   std::u16string name;
@@ -34,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // a supplementary character is two code units, each outside the table
                     NameCase{u"王\U00020000", 4}, NameCase{u"\U0002A6A5", 0},
                     // a lone surrogate, as a text box may hold after a cut
-                    NameCase{std::u16string(1, u'\xD800') + u"王", 4}));
+                    NameCase{std::u16string(1, u'\xD800') + u"王", 4}),
+    text_name);
 
 struct CharCase {
   char16_t c;
@@ -53,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(CountedCharacters, StrokeGroup,
                                          CharCase{u'明', 8}, CharCase{u'赵', 9}, CharCase{u'骨', 9},
                                          CharCase{u'鬼', 9}, CharCase{u'徐', 10},
                                          CharCase{u'黄', 11}, CharCase{u'谢', 12},
-                                         CharCase{u'潘', 15}, CharCase{u'魏', 17}));
+                                         CharCase{u'潘', 15}, CharCase{u'魏', 17}),
+                         char_name);
 
 INSTANTIATE_TEST_SUITE_P(
     PlacedApartFromTheirCount, StrokeGroup,
@@ -66,12 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CharCase{u'龊', 16}, CharCase{u'鼽', 17}, CharCase{u'龌', 18},
                     CharCase{u'龠', 18}, CharCase{u'黝', 19}, CharCase{u'黟', 19},
                     CharCase{u'黠', 19}, CharCase{u'鼬', 19}, CharCase{u'麴', 20},
-                    CharCase{u'黢', 20}, CharCase{u'黼', 20}, CharCase{u'鼗', 20}));
+                    CharCase{u'黢', 20}, CharCase{u'黼', 20}, CharCase{u'鼗', 20}),
+    char_name);
 
 // Characters in two groups count with the lower one.
 INSTANTIATE_TEST_SUITE_P(InTwoGroups, StrokeGroup,
                          testing::Values(CharCase{u'争', 6}, CharCase{u'宵', 10},
-                                         CharCase{u'稔', 11}));
+                                         CharCase{u'稔', 11}),
+                         char_name);
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheTable, StrokeGroup,
                          testing::Values(CharCase{u'卜', 0}, CharCase{u'络', 0}, CharCase{u'阝', 0},
@@ -79,13 +98,15 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheTable, StrokeGroup,
                                          CharCase{u'衤', 0}, CharCase{u'張', 0}, CharCase{u'A', 0},
                                          CharCase{u' ', 0}, CharCase{u'\u3000', 0},
                                          CharCase{u'\u4DFF', 0}, CharCase{u'\u9FA6', 0},
-                                         CharCase{u'\xDC00', 0}, CharCase{u'\xFFFF', 0}));
+                                         CharCase{u'\xDC00', 0}, CharCase{u'\xFFFF', 0}),
+                         char_name);
 
 INSTANTIATE_TEST_SUITE_P(ComponentForms, StrokeGroup,
                          testing::Values(CharCase{u'亻', 2}, CharCase{u'冂', 2}, CharCase{u'凵', 2},
                                          CharCase{u'勹', 2}, CharCase{u'厶', 2}, CharCase{u'囗', 3},
                                          CharCase{u'巛', 3}, CharCase{u'廾', 3},
-                                         CharCase{u'尢', 3}));
+                                         CharCase{u'尢', 3}),
+                         char_name);
 
 TEST(StrokeTable, HoldsItsEntriesAndDistinctCharacters) {
   std::size_t entries = 0;
@@ -152,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(TraditionalSurnames, TotalStrokes,
                                          CodeCase{U'陳', 10}, CodeCase{U'黃', 12},
                                          CodeCase{U'趙', 14}, CodeCase{U'歐', 15},
                                          CodeCase{U'陽', 11}, CodeCase{U'華', 10},
-                                         CodeCase{U'偉', 11}));
+                                         CodeCase{U'偉', 11}),
+                         code_point_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Ideographs, TotalStrokes,
@@ -170,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{U'\U000323AF', 23},
                     // compatibility ideographs count apart from the unified form: 丽 is 7
                     CodeCase{U'丽', 7}, CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0002F81A', 5},
-                    CodeCase{U'\uFA0E', 14}));
+                    CodeCase{U'\uFA0E', 14}),
+    code_point_name);
 
 INSTANTIATE_TEST_SUITE_P(NoCount, TotalStrokes,
                          testing::Values(CodeCase{U'A', 0}, CodeCase{U'z', 0}, CodeCase{U' ', 0},
@@ -180,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(NoCount, TotalStrokes,
                                          CodeCase{U'\0', 0}, CodeCase{0xD800, 0},
                                          CodeCase{0xDBFF, 0}, CodeCase{0xDC00, 0},
                                          CodeCase{0xDFFF, 0}, CodeCase{U'\U0010FFFF', 0},
-                                         CodeCase{0x110000, 0}, CodeCase{0xFFFFFFFF, 0}));
+                                         CodeCase{0x110000, 0}, CodeCase{0xFFFFFFFF, 0}),
+                         code_point_name);
 
 // Each run of counted code points: the one before it, its first, its last and the one after it.
 // Runs a short gap apart share a block, so these are the blocks' edges and the gaps inside them.
@@ -203,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{0x2F7FF, 0}, CodeCase{0x2F800, 8}, CodeCase{0x2FA1D, 23}, CodeCase{0x2FA1E, 0},
         // Extensions G and H
         CodeCase{0x2FFFF, 0}, CodeCase{0x30000, 2}, CodeCase{0x3134A, 22}, CodeCase{0x3134B, 0},
-        CodeCase{0x3134F, 0}, CodeCase{0x31350, 5}, CodeCase{0x323AF, 23}, CodeCase{0x323B0, 0}));
+        CodeCase{0x3134F, 0}, CodeCase{0x31350, 5}, CodeCase{0x323AF, 23}, CodeCase{0x323B0, 0}),
+    code_point_name);
 
 // Over every code point, so a block set at the wrong place or of the wrong length shows.
 TEST(TotalStrokeTable, CountsWhatUnihanCountsOverTheWholeRange) {
@@ -238,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(KeepTheirGroup, TraditionalStrokes,
                                          CodeCase{U'弢', 10}, CodeCase{U'稔', 11},
                                          CodeCase{U'黝', 19}, CodeCase{U'爨', 26},
                                          CodeCase{U'王', 4}, CodeCase{U'张', 7},
-                                         CodeCase{U'亻', 2}));
+                                         CodeCase{U'亻', 2}),
+                         code_point_name);
 
 INSTANTIATE_TEST_SUITE_P(CountTheirTotal, TraditionalStrokes,
                          testing::Values(CodeCase{U'張', 11}, CodeCase{U'劉', 15},
@@ -246,12 +272,14 @@ INSTANTIATE_TEST_SUITE_P(CountTheirTotal, TraditionalStrokes,
                                          CodeCase{U'趙', 14}, CodeCase{U'卜', 2},
                                          CodeCase{U'阝', 2}, CodeCase{U'肺', 8},
                                          CodeCase{U'鸚', 28}, CodeCase{U'\U00020000', 2},
-                                         CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0003106C', 84}));
+                                         CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0003106C', 84}),
+                         code_point_name);
 
 INSTANTIATE_TEST_SUITE_P(CountNothing, TraditionalStrokes,
                          testing::Values(CodeCase{U'A', 0}, CodeCase{U'１', 0},
                                          CodeCase{U'\u3000', 0}, CodeCase{0xD800, 0},
-                                         CodeCase{0xDFFF, 0}, CodeCase{0x110000, 0}));
+                                         CodeCase{0xDFFF, 0}, CodeCase{0x110000, 0}),
+                         code_point_name);
 
 TEST(TraditionalStrokes, EveryCharacterOfTheTableKeepsItsGroup) {
   for (auto group : detail::kStrokeGroups)
@@ -292,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitsCase{kHigh + kHigh + kLow, 0, 0xD800, 1},
                     UnitsCase{kHigh + kHigh + kLow, 1, 0x10000, 2},
                     // at or past the end
-                    UnitsCase{u"王", 1, 0, 0}, UnitsCase{u"", 0, 0, 0}));
+                    UnitsCase{u"王", 1, 0, 0}, UnitsCase{u"", 0, 0, 0}),
+    units_name);
 
 class TraditionalSum : public testing::TestWithParam<NameCase> {};
 
@@ -313,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{u"\U0003106C\U0002F800", 92},
                     // a lone surrogate adds nothing and takes nothing from its neighbours
                     NameCase{kHigh + u"王", 4}, NameCase{u"王" + kHigh, 4},
-                    NameCase{kLow + u"王", 4}, NameCase{kLow + kHigh + u"張", 11}));
+                    NameCase{kLow + u"王", 4}, NameCase{kLow + kHigh + u"張", 11}),
+    text_name);
 
 TEST(TraditionalSum, DiffersFromTheSimplifiedRuleOnlyOutsideTheTable) {
   EXPECT_EQ(xmbihua_traditional(u"張小明"), 22);
