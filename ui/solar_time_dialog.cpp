@@ -140,7 +140,7 @@ void SolarTimeDialog::show_matching(const QString& typed) {
   // types into does: "xian" takes 西安, not 香港 (Xianggang) before it.
   if (QListWidgetItem* taken = named ? named : first) {
     places_->setCurrentItem(taken);
-    take_selected_place();  // again, should it be selected already while the box says otherwise
+    take_selected_place();  // also when it was selected already: the box may say otherwise since
   }
 }
 
