@@ -44,7 +44,8 @@ QString qt_platform(const QProcessEnvironment& environment) {
 #elif defined(Q_OS_DARWIN)
   return QStringLiteral("cocoa");
 #else
-  // X11 first where there is a display, Wayland before it in a Wayland session.
+  // X11's xcb, the build's own, with Wayland tried before it where a Wayland display or session
+  // is named.
   QStringList order{QStringLiteral("xcb")};
   if (environment.contains(QStringLiteral("WAYLAND_DISPLAY")) ||
       environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland"))
