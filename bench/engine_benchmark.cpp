@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the stroke sum, against the plain scan of the 26 group strings in order, of one
 // whole forecast command, and of a forecast and its details for a mis-pasted long name.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts, shows one window and exits as soon as it is on screen. Built three ways: the program's
 // main window; (QINGWU_BARE_WIDGET) a bare widget of the same size, Qt's own cost; and
 // (QINGWU_STARTUP_BASELINE) a plain window of that size that opens the same two faces and shows

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 compilers, the posix-thread flavour
 # (std::thread and std::mutex need it). Used to build Qt for Windows and the program.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Building with MinGW-w64 (from Debian, for Windows): every program is one file that runs from any
 # folder, with the C++ runtime, libgcc and winpthread linked in, stripped in Release; GoogleTest is
 # built from its sources, since there is no GoogleTest for Windows to find.

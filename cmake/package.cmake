@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the program, made by CPack from the install rules: tools/package.sh.
 include(GNUInstallDirs)
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole forecast needs no heap: this executable counts every global allocation while one runs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in lunar calendar of each edition year and the double-hours of the day.
 #include <array>
 

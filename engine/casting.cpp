@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plum-blossom casting: a hexagram code from a base sum and an added sum.
 #include "engine/detail.h"
 #include "engine/engine.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the editions: the lunar calendar of every year from 1901 to 2099 under the 2009 rules.
 #include <gtest/gtest.h>
 

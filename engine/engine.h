@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forecast engine: entry checks, the lunar calendar of each edition, hexagram casting and the four
 // forecast commands that turn the entries and the present moment into the text of the result label.
 #pragma once

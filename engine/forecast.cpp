@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four forecast commands: check the entries, place the present moment, cast, look up.
 #include "engine/engine.h"
 #include "engine/traditional_texts.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the four forecast commands, from entries and a present moment to the label's text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the hexagrams, trigrams and lines, for telling how a reading was cast, and what a
 // plum-blossom reader looks for beside it: the line's classical statement, the changed and the
 // nuclear hexagram, 体 and 用 with the relation of their phases.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what a plum-blossom reader looks for beside the reading: the classical line statement,
 // the changed and the nuclear hexagram, 体 and 用.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the birth fields as numbers: the leading number and the whole number of a text.
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // True solar time: the built-in places, a longitude read from text, the equation of time and the
 // local true solar date and time at a longitude.
 #include <array>

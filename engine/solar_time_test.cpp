@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the true solar time: the conversion and the equation of time against the ephemeris, the
 // date crossed at either side of the world, longitudes read from text and the built-in places.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the engine's texts in traditional characters and of names counted in traditional.
 #include <gtest/gtest.h>
 
@@ -144,8 +146,9 @@ TEST(TraditionalTexts, EveryReadingKeepsItsGradeAndNeverWritesTheViolentXiong) {
         EXPECT_EQ(t.substr(t.rfind(u'【')), s.substr(s.rfind(u'【'))) << code;
         EXPECT_EQ(t.size(), s.size()) << code;
       }
-  EXPECT_EQ(yaoci_traditional(813),
-            u"沒有只平不坡的路，沒有只去不回的事。艱難中守正莫憂，衣食自有福分【半吉】。");
+  EXPECT_EQ(
+      yaoci_traditional(813),
+      u"沒有只平不坡的路，沒有只去不回的事。艱難中守正，沒有過錯；不必憂慮，自有福分【半吉】。");
   EXPECT_EQ(yaoci_traditional(336), u"跟隨領導出征，只擒首惡，不傷及隨從，沒有過錯【半吉】。");
   EXPECT_EQ(yaoci_traditional(0), u"");
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the four forecast commands: whatever is typed and whenever it is pressed, the answer is
 // a reading, an entry-check message or the coverage message of the script in use, and its details
 // agree with it.

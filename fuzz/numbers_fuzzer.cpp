@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the two number readings against a plain reference reading of the same grammar: after
 // blanks, the longest prefix that is a number (leading), or the whole trimmed text (whole).
 #include <cstdio>

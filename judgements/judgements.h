@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judgements: the 384 readings, one for each line of each hexagram, and their lookup.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the readings table: its keys, grades, form, and the lookup of codes that are no key.
 #include "judgements/judgements.h"
 

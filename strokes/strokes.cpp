@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name strokes: constant-time lookups over the stroke groups, built at compile time, and over the
 // blocks of total strokes.
 #include "strokes/strokes.h"

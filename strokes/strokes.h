@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name strokes: the stroke table of simplified Chinese characters, the total strokes of every
 // Chinese character, and the stroke sum of a name in either script.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the engine's speed, and the program's start-up against two references: a bare Qt widget
 # (Qt's own cost) and the baseline, a window with the same faces and pictures (so that what the main
 # window costs beyond it is the program's own). Needs: libbenchmark-dev, hyperfine, time, xvfb,

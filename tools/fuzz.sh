@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the engine for longer than CI's minute: each target for MINUTES (default 10), one after the
 # other rather than both at once, since the build machine's two cores are shared with others.
 # Needs clang and libclang-rt (tools/setup.sh ci). Usage, from anywhere: tools/fuzz.sh [MINUTES]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package qingwu-guali from a clean Release build in build-package/ (tests off)
 # with CPack; progress goes to stderr and the last line printed is the path of the .deb.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds the program in build-run/ and starts it. The tests build in
 # build/ (tools/test.sh), the Windows program in build-windows/ (tools/windows.sh): none undoes
 # another.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's picture, docs/screenshot.png (or the file given): the window under Xvfb at
 # 10 June 2009 14:05 with 王小明's reading of the day and, over it, the tooltip that tells how it was
 # cast. The run is tools/checks/check_accessibility.sh's, which types the entries and presses

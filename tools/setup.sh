@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, the Debian packages that building, running and testing need, and only
 # those that are missing, so that a second run is quick.
 # Usage: tools/setup.sh [run|test|package|screenshot|ci|windows]
@@ -19,7 +21,7 @@ case "$what" in
   screenshot) packages+=(xvfb xdotool faketime at-spi2-core python3-pyatspi dbus-daemon xauth imagemagick) ;;
   ci) packages+=(libgtest-dev python3 unicode-data opencc python3-lunardate python3-ephem clang clang-format
                  libclang-rt-14-dev libbenchmark-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cpp desktop-file-utils appstream
-                 dpkg-dev file lintian xvfb xdotool faketime hicolor-icon-theme
+                 dpkg-dev file lintian reuse xvfb xdotool faketime hicolor-icon-theme
                  at-spi2-core python3-pyatspi dbus-daemon xauth orca speech-dispatcher procps
                  "${windows[@]}")
       # tools/tables/gen_places.py takes its data from the npm registry. Node.js may have come

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds everything with the tests in build/ and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program, build-windows/ui/qingwu-guali.exe: one file that runs without installing.
 # Qt for Windows is built once from Debian's own qt6-base sources, statically, into a cache outside
 # the checkout, and reused from there. Usage: tools/windows.sh [qt|tests|bench]   ("qt": only make
@@ -220,5 +222,8 @@ cmake -G Ninja -S . -B "$folder" -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt
 cmake --build "$folder" -j"$jobs" "${targets[@]}"
 [ "$folder" = build-windows ] || exit 0
 exe=build-windows/ui/qingwu-guali.exe
-echo "$(stat -c %s "$exe") bytes"
+# What a user receives: the program with its licence and the notices of what it carries.
+zip=build-windows/qingwu-guali-$(python3 tools/checks/project_version.py shown)-windows-x86_64.zip
+python3 tools/windows_zip.py "$exe" "$zip"
+echo "$(stat -c %s "$exe") bytes; $zip"
 echo "$exe"

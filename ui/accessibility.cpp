@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible interfaces of painted text, of the announcer and of the decorations; the
 // keyboard's menu request.
 #include "ui/accessibility.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads of the widgets that paint their own text, how it hears of a new
 // answer, which pictures it passes over, and the keyboard's way to a widget's own menu.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what a screen reader and a keyboard user get from the main window.
 #include "ui/accessibility.h"
 

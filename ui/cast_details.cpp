@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formats the engine's record of a cast; every name in it comes from the engine's tables.
 #include "ui/cast_details.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a forecast came about, told in a few short Chinese lines for the result label's tooltip and
 // for screen readers.
 #pragma once

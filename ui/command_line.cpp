@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the command line with QCommandLineParser; nothing here needs a window system, so that
 // --help, --version and a bad value answer before any window could show.
 #include "ui/command_line.h"
@@ -229,7 +231,11 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
   }
   if (parser.isSet(help_option)) {
     result.action = CommandLine::Action::help;
-    result.output = parser.helpText();
+    result.output = parser.helpText() + u'\n' +
+                    Words::tr(
+                        "许可：GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本"
+                        "（GPL-3.0-or-later），不提供任何担保。许可全文及所含组件的声明：%1")
+                        .arg(kNoticesPlace);
     return result;
   }
   if (parser.isSet(version_option)) {

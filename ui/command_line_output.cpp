@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the command line's answer goes: the standard streams, or a message box on Windows when
 // nobody would see them.
 #include <QtGlobal>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the command line: the edition and the script to run, help, version and refused values.
 #include "ui/command_line.h"
 
@@ -267,10 +269,10 @@ class CommandLineTest : public QObject {
     QTest::newRow("help, 简体") << QStringList{"--script", "simplified", "--help"}
                                 << QStringList{"用法：", "选项：", "青梧卦历：以姓名笔画",
                                                "显示本帮助。", "--script <文字>"};
-    QTest::newRow("help, 繁體") << QStringList{"--script", "traditional", "--help"}
-                                << QStringList{
-                                       "用法：",       "選項：",          "青梧卦曆：以姓名筆畫",
-                                       "顯示本幫助。", "--script <文字>", "農曆"};
+    QTest::newRow("help, 繁體")
+        << QStringList{"--script", "traditional", "--help"}
+        << QStringList{"用法：",          "選項：", "青梧卦曆：以姓名筆畫",    "顯示本幫助。",
+                       "--script <文字>", "農曆",   "許可：GNU 通用公共許可證"};
     QTest::newRow("a bad edition, 繁體")
         << QStringList{"--script=traditional", "--edition", "1900"}
         << QStringList{"無效的版本“1900”：--edition 取 1901 至 2099 之間的年份，或 current。"};
@@ -469,6 +471,11 @@ class CommandLineTest : public QObject {
     QCOMPARE(help.action, CommandLine::Action::help);
     QVERIFY(help.output.contains(QStringLiteral("--edition")));
     QVERIFY(help.output.contains(QStringLiteral("current")));
+    // Its last line names the licence and where the licence's text and the notices are.
+    const QString last = help.output.trimmed().section(u'\n', -1);
+    QVERIFY2(last.startsWith(QStringLiteral("许可：")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(last));
+    QVERIFY2(last.endsWith(kNoticesPlace), qPrintable(last));
   }
 };
 

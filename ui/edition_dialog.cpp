@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edition dialog: one row for the year, then 确定 and 取消. Nothing it is given is kept.
 #include "ui/edition_dialog.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small window that asks for the year of another edition: a spin box that holds only the
 // years the calendar has, so that no other year can be entered.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the edition dialog: the years it takes, what typing a bad year leaves, its captions.
 #include "ui/edition_dialog.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instructions window lays out its notes once, when it opens, on a page of its own size and
 // draws that page at the corner: enlarging the window shows the button face beside it, shrinking
 // it crops the page.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instructions window: the usage notes of one edition, drawn as a page and read out as text.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the instructions window: its name and size, the page it draws from the notes of its
 // edition, how the page sits in a resized window, what a screen reader reads, and Escape.
 #include "ui/instructions_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's fixed layout: one row per control, in twips from the client area's corner.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: reads the command line, then starts with the main window of the chosen edition and
 // script; the program ends when its last window closes.
 #include <QApplication>

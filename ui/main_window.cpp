@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: built from its layout table; a forecast click reads the boxes and the clock
 // once, calls the engine and shows the text it returns.
 #include "ui/main_window.h"

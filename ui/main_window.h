@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the entry boxes, the gender buttons, the five buttons and the result label.
 #pragma once
 

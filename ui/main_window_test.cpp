@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the main window: its layout, focus, forecast clicks, the instructions button and the
 // edition chosen in the window.
 #include "ui/main_window.h"

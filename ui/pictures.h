@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled into the program, at the screen's pixel ratio, and the fonts it asks for.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the committed pictures: their pixel sizes at 1× and 2×, the icon's transparency, that
 // the program carries them compiled in, and each edition's banner. Runs in the ui source folder.
 #include "ui/pictures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fusion marks a focused button only by a thin tinted border; a dotted frame inside the face,
 // in the text colour, shows a keyboard user clearly where Return or Space will act. The round
 // indicator of an option button is kept within the button's height.

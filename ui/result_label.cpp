@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result label's one layout: its wrapping and line spacing, drawing, hit-testing, the caret
 // and the selection.
 #include "ui/result_label.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result label: wraps its text within its width, centres every line, and draws the lines a
 // little closer together when a reading needs more of them than fit at the font's own spacing.
 // One text layout answers for what is drawn, where the mouse and the keyboard select, and what

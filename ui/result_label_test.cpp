@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the result label's one layout: what the mouse and the keyboard select, and what a
 // screen reader reads and hears, are the lines as drawn.
 #include "ui/result_label.h"

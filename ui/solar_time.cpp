@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // True solar time in the windows: the engine's conversion, and the words that tell of it.
 #include "ui/solar_time.h"
 

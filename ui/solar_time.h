@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double-hour by the sun where the user lives: a place or a longitude chosen for as long as
 // the program runs, and the moment a forecast then reads.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true solar time dialog: the clock as Beijing time or by the sun; for the sun, a filter, the
 // list of places and a longitude box; then 确定 and 取消. Nothing it is given is kept.
 #include "ui/solar_time_dialog.h"

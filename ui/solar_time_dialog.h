@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small window that chooses where 本时运势 follows the sun: a place of the list, found by
 // typing any of its names, or a longitude; or the clock as Beijing time.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded run of random typing, pasting, choosing and pressing in the main window: after every
 // forecast click the result label holds a reading, an entry-check message or the coverage
 // message. Replay a failure with QINGWU_STRESS_SEED=<seed printed at the start>.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between Qt's strings and the engine's: both hold UTF-16, so these only change the type.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translators are loaded once from the program's resources, where the build put them: the
 // program reads no file at run time.
 #include "ui/translations.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which script the windows speak, 简体 or 繁體, and the translators that make Qt speak it: the
 // program's own words for 繁體 and Qt's own words for both.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the double-hour by the sun: the moment a forecast reads at a place, whatever zone the
 // machine is set to (ctest runs these under several), the details that tell of it, the dialog,
 // the menu and notes 6 and 7.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI Automation notification of an answer: Windows only, the one place that calls into
 // UIAutomationCore.dll.
 #include "ui/uia_notification.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speaks an answer through Windows screen readers (NVDA, Narrator, JAWS), which listen to UI
 // Automation: Qt before 6.8 passes them nothing of a notification object's showing.
 #pragma once

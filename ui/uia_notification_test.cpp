@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the UI Automation notification of each answer, built for Windows and run under wine:
 // the calls into UIAutomationCore.dll are replaced by ones that record what would be raised.
 #include "ui/uia_notification.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: the moment of the worked example, the readings as Qt text, and
 // finding a control by its name.
 #pragma once

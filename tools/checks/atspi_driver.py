@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a keyboard user drives it and a screen reader reads it: what the accessibility
 and speech checks share.
 
@@ -30,7 +32,7 @@ ENTRIES = [
 GENDER_STOP, GENDER_CHOICE = "男", "男"
 THEN_TO = ["本月运势", "本日运势"]
 # 王小明 on 2009-06-10 14:05 (lunar fifth month, day 18), 本日运势: code 686, the top line of 比.
-EXPECTED = "想依附于人却找不到带头人，又落在最后，处境危险【凶】。"
+EXPECTED = "想依附于人却找不到带头人，终无所归宿，必有凶险【凶】。"
 
 # The same in 繁體 (--script traditional), for 張小明, whose 張 only 繁體 counts: 11 + 3 + 8 = 22
 # strokes; on 2009-06-10 (lunar fifth month, day 18) 本日運勢 casts 22 + 5 + 10 = 37 over 8, 巽

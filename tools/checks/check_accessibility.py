@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running program as a keyboard user would and checks what AT-SPI tells a screen reader.
 
 Run by tools/checks/check_accessibility.sh, which starts the program under Xvfb with its own

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the program as a screen-reader user meets it: the real program under Xvfb, with a session
 # bus and an AT-SPI bus of its own, at a fixed moment in 2009; check_accessibility.py types
 # the entries with the keyboard, presses 本日运势, reads the reading back through AT-SPI and selects

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package end to end: builds it with tools/package.sh, lints it, installs it
 # with apt-get, runs the installed program from PATH (and under Xvfb at a moment in 2009), then
 # purges it and checks that nothing it listed is left. Every step is time-bounded and whatever

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file in the repository is laid out as .clang-format says, with Debian 12's
 # clang-format 14 (tools/setup.sh ci brings it); fails on the first file that is not, and shows
 # where. Left out: the generated tables, which their generators lay out, and the tables aligned by

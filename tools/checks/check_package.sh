@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the program as users get it: `cmake --install` lays out the program, its desktop entry,
 # metainfo and icons, which pass their validators and carry the name and version the top-level
 # CMakeLists.txt declares. Run from anywhere after a build in build/. (The Windows version record

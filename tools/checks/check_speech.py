@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens to the running program through Orca, as a blind keyboard user hears it.
 
 Run by tools/checks/check_speech.sh, which starts Orca, speech-dispatcher and the program under

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Listens to the program through a real screen reader: Orca, speaking through speech-dispatcher
 # into a file instead of a sound card, beside the real program under Xvfb with a session bus and
 # an AT-SPI bus of its own, at a fixed moment in 2009. check_speech.py types the entries with

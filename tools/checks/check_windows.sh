@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows program under wine. tools/windows.sh builds qingwu-guali.exe (and Qt for
 # Windows when its cache is missing); its version record, icon, manifest and imports are read back
 # with pefile. Then, on Xvfb: every test built for Windows, the window tests on the Windows screen;
@@ -62,6 +64,20 @@ echo "== what the program file says"
 # Debian's own interpreter, which sees python3-pefile.
 /usr/bin/python3 tools/checks/check_windows_exe.py "$exe" ui/assets/icons/qingwu-guali.ico
 echo "objdump -p: $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr '\n' ' ')"
+
+echo "== what a user receives: the zip with the licence and the notices"
+zip=$(sed -n 's/^[0-9]* bytes; //p' "$work/windows.log")
+python3 - "$zip" "$exe" "$(dpkg-query -W -f='${Version}' qt6-base-dev)" <<'PY' || fail "the zip lacks the licence or the notices"
+import sys, zipfile
+path, exe, qt = sys.argv[1:]
+with zipfile.ZipFile(path) as z:
+    names = z.namelist()
+    notices = z.read("NOTICES.txt").decode("utf-8")
+    assert {"qingwu-guali.exe", "COPYING", "NOTICES.txt", "LICENSES/LGPL-3.0-only.txt"} <= set(names), names
+    assert z.read("qingwu-guali.exe") == open(exe, "rb").read(), "not the program just built"
+    assert f"qt6-base {qt}" in notices and "GCC RUNTIME LIBRARY EXCEPTION" in notices
+print(f"{path}: {', '.join(names)}")
+PY
 
 echo "== on Xvfb"
 tmp=$work

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads qingwu-guali.exe back with pefile: a GUI program whose version record, icon group and
 manifest say what they should, importing only Windows' own DLLs. Usage: check_windows_exe.py EXE ICO"""
 import os

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A helper of check_windows.sh, built for Windows and run under wine: waits up to 30 s for a
 // message box with the title given, then prints the text of its static controls in UTF-8, one
 // control a line, and ends with 0; 1 when no such box showed.

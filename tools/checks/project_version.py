@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's name and version as the top-level CMakeLists.txt declares them, for the checks to
 hold the built program against. Usage: project_version.py FIELD...  prints each field on a line of
 its own; fields: name, version (2009.0.0.1), shown (2009.00.0001)."""

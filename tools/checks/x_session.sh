@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034,SC2154  # the callers set $check and $tmp and use $wine
 # Sourced by the checks that run programs under Xvfb: a time bound for the whole check, a private X
 # server and a session bus with the AT-SPI bus on it (their sockets and logs in the caller's scratch

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks engine/lunar_table.h against the sky, computed with Debian's python3-ephem.
 
 The rules of today's Chinese calendar: a month begins on the day, in China's civil time, of its new

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the committed traditional texts against what they translate, with Debian's opencc:
 
 - every reading, and every translation of the windows' own words, folded back by OpenCC's t2s is

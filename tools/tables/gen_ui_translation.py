@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ui/translations/qingwu-guali_zh_TW.ts: every text of the windows in 繁體.
 
 The windows' own words are written in simplified characters inside tr() and its kin; Qt's lupdate
@@ -16,7 +18,8 @@ from pathlib import Path
 from xml.sax.saxutils import escape
 
 sys.path.insert(0, str(Path(__file__).parent))
-from traditional import check_version, to_traditional  # noqa: E402
+from licence import licence_lines  # noqa: E402
+from traditional import OPENCC_HOLDER, check_version, to_traditional  # noqa: E402
 
 LUPDATE = "/usr/lib/qt6/bin/lupdate"
 LUPDATE_VERSION = "6.4.2"
@@ -67,6 +70,7 @@ def main():
     sources = [source for _, messages in contexts for source, _ in messages]
     translated = iter(traditional_texts(sources))
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", HEADER,
+           *licence_lines("<!--", "GPL-3.0-or-later AND Apache-2.0", OPENCC_HOLDER, close=" -->"),
            '<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">']
     for name, messages in contexts:
         out += ["<context>", f"    <name>{escape(name)}</name>"]

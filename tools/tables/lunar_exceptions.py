@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The lunar months that need a word beside the rule: those whose first day the table mends in
 Debian's python3-lunardate, and those whose first day the computed sky cannot settle.
 

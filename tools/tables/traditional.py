@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Simplified to traditional characters in Taiwan's standard forms, shared by the generators of the
 traditional tables: OpenCC's s2tw (Debian's opencc, pinned below), then the reviewed overrides of
 traditional_overrides.tsv beside this file, for the places where OpenCC picks the wrong form.
@@ -8,6 +10,8 @@ import sys
 from pathlib import Path
 
 OPENCC_VERSION = "1.1.5"  # what Debian 12's opencc 1.1.6+ds1-1 reports
+# Whose dictionaries the converted texts come from, as their copyright line names them.
+OPENCC_HOLDER = "2010-2022 BYVoid <byvoid.kcp@gmail.com>"
 OVERRIDES = Path(__file__).with_name("traditional_overrides.tsv")
 
 
