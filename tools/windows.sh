@@ -87,7 +87,8 @@ cache_key() {
   cmake_version=$(cmake --version) || return 1
   printf '%s\n' "${cmake_version%%$'\n'*}"
   printf '%s\n' "${qt_options[@]}" "${qt_targets[@]}" "${qt_test_targets[@]}"
-  cat "$toolchain" || return 1
+  # Its licence lines build nothing.
+  sed '/^# SPDX-/d' "$toolchain" || return 1
   declare -f build_qt private_apt
 }
 
