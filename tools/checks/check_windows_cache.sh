@@ -29,12 +29,15 @@ fail() {
   exit 1
 }
 
-# The checkout: the script under test and its toolchain file; setup.sh has nothing to install.
+# The checkout: the script under test and its toolchain file; setup.sh has nothing to install, and
+# the program's zip is an empty file.
 repo=$scratch/repo
-mkdir -p "$repo/tools" "$repo/cmake" "$scratch/bin" "$scratch/cache"
+mkdir -p "$repo/tools/checks" "$repo/cmake" "$scratch/bin" "$scratch/cache"
 cp tools/windows.sh "$repo/tools/"
 cp cmake/mingw-w64-x86_64.cmake "$repo/cmake/"
 printf '#!/bin/sh\nexit 0\n' >"$repo/tools/setup.sh"
+printf 'print("2009.00.0001")\n' >"$repo/tools/checks/project_version.py"
+printf 'import sys\nopen(sys.argv[2], "wb").close()\n' >"$repo/tools/windows_zip.py"
 
 # Stand-ins. FAKE_MINGW is the cross compilers' version, and so makes the key; with FAKE_HOLD set,
 # building the program waits until that file is gone, as a long compile does, then finds out
