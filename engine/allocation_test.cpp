@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "engine/engine.h"
+#include "engine/test_names.h"
 
 namespace {
+
 std::size_t allocations = 0;
 std::size_t allocated_bytes = 0;
 }  // namespace
@@ -24,6 +27,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace qingwu {
 namespace {
+
+// Each case named by what it is: a_reading_at_23_00.
+constexpr auto what_name = [](const auto& info) {
+  return test_names::of_text(std::string_view(info.param.what));
+};
 
 struct Case {
   const char* what;
@@ -65,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a check message", {u"", u"abc", u"13", u"", u"0", Gender::none}, {2009, 6, 10, 14}},
         Case{"the coverage message",
              {u"王小明", u"1990", u"6", u"15", u"9", Gender::female},
-             {2008, 6, 10, 14}}));
+             {2008, 6, 10, 14}}),
+    what_name);
 
 // The details of a cast keep what the tooltip shows of the name, whatever its length.
 TEST(BoundedDetails, ALongPasteKeepsNoMoreThanIsShown) {

@@ -3,10 +3,25 @@
 // Tests of the 2009 lunar calendar, the double-hours and the 23:00 step.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/engine.h"
+#include "engine/test_names.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by its date: 06_10, 2009_06_10, 06_22_at_23.
+constexpr auto date_name = [](const auto& info) {
+  return test_names::of_date(info.param.month, info.param.day);
+};
+constexpr auto span_name = [](const auto& info) {
+  return test_names::of_date(info.param.year, info.param.month, info.param.day);
+};
+constexpr auto step_name = [](const auto& info) {
+  return test_names::of_date(info.param.month, info.param.day) + "_at_" +
+         std::to_string(info.param.hour);
+};
 
 struct DateCase {
   int month;
@@ -31,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, Nongli,
                                          DateCase{7, 22, {7, 1}}, DateCase{8, 19, {7, 29}},
                                          DateCase{11, 16, {10, 30}}, DateCase{11, 17, {11, 1}},
                                          DateCase{12, 15, {11, 29}}, DateCase{12, 16, {12, 1}},
-                                         DateCase{12, 31, {12, 16}}));
+                                         DateCase{12, 31, {12, 16}}),
+                         date_name);
 
 struct SpanCase {
   int year;
@@ -54,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, CoveredSpan,
                                          SpanCase{2010, 6, 10, false},
                                          SpanCase{2026, 12, 12, false},
                                          SpanCase{2009, 0, 10, false}, SpanCase{2009, 13, 1, false},
-                                         SpanCase{2009, 6, 0, false},
-                                         SpanCase{2009, 6, 32, false}));
+                                         SpanCase{2009, 6, 0, false}, SpanCase{2009, 6, 32, false}),
+                         span_name);
 
 TEST(Nongli, ConsecutiveDaysOfTheSpanGiveConsecutiveLunarDays) {
   constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -122,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, ZishiStep,
                                          StepCase{11, 16, 23, {11, 1}},
                                          StepCase{12, 15, 23, {12, 1}},
                                          StepCase{12, 31, 23, {12, 17}},
-                                         StepCase{1, 26, 23, {1, 2}}));
+                                         StepCase{1, 26, 23, {1, 2}}),
+                         step_name);
 
 TEST(ShichenName, NamesTheDoubleHoursByTheEarthlyBranches) {
   EXPECT_EQ(shichen_name(shichen(23)), u"子时");

@@ -3,10 +3,24 @@
 // Tests of the casting rule.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/engine.h"
+#include "engine/test_names.h"
 
 namespace qingwu {
 namespace {
+
+// A case named by its code (686), or by its sums: 40_and_8, minus5_and_minus3.
+constexpr auto code_name = [](const auto& info) {
+  return std::to_string(info.param.code.number());
+};
+std::string signed_name(std::int64_t n) {
+  return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n);
+}
+constexpr auto sums_name = [](const auto& info) {
+  return signed_name(info.param.base) + "_and_" + signed_name(info.param.added);
+};
 
 struct CastCase {
   std::int64_t base;
@@ -27,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Sums, Qigua,
                                          CastCase{45, 8, 555}, CastCase{1, 0, 111},
                                          CastCase{7, 0, 771}, CastCase{1'000'000'000'007, 0, 775},
                                          CastCase{-1, 0, 775}, CastCase{-24, 0, 886},
-                                         CastCase{-5, -3, 384}, CastCase{3, -10, 315}));
+                                         CastCase{-5, -3, 384}, CastCase{3, -10, 315}),
+                         sums_name);
 
 TEST(Qigua, SplitsTheCodeIntoTrigramsAndLine) {
   EXPECT_EQ(qigua(15 + 5 + 10, 18), (GuaCode{6, 8, 6}));
@@ -76,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(KingWen, HexagramNames,
                                          NameCase{{4, 6, 3}, 40, u"解", u'䷧', u"六三"},
                                          NameCase{{5, 1, 4}, 9, u"小畜", u'䷈', u"六四"},
                                          NameCase{{2, 2, 5}, 58, u"兑", u'䷹', u"九五"},
-                                         NameCase{{3, 6, 2}, 64, u"未济", u'䷿', u"九二"}));
+                                         NameCase{{3, 6, 2}, 64, u"未济", u'䷿', u"九二"}),
+                         code_name);
 
 TEST(HexagramNames, EveryPairOfTrigramsIsOneOfTheSixtyFour) {
   bool seen[65] = {};

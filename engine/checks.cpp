@@ -12,12 +12,19 @@
 namespace qingwu {
 namespace detail {
 
-// One birth field: its emptiness check, then its range check. The range bounds are inclusive
-// below; above, the hour stops short of 24 while the others include their bound.
+// A birth field's two messages: it is empty, or out of range.
+struct FieldMessages {
+  std::u16string_view empty;
+  std::u16string_view range;
+};
+
+// One birth field: its emptiness check, then its range check, each with its message in either
+// script. The range bounds are inclusive below; above, the hour stops short of 24 while the others
+// include their bound.
 struct BirthField {
   std::u16string EntryFields::*text;
-  std::u16string_view empty_message;
-  std::u16string_view range_message;
+  FieldMessages simplified;
+  FieldMessages traditional;  // generated from the simplified ones into traditional_texts.h
   std::int64_t low;
   std::int64_t high;
   bool high_included;
@@ -26,10 +33,14 @@ struct BirthField {
 // One field to a row, as a table.
 // clang-format off
 constexpr std::array<BirthField, 4> kBirthFields = {{
-    {&EntryFields::birth_year, u"出生年份不能为空，请完整填写！！", u"请正确填写出生年份！", 1889, 2010, true},
-    {&EntryFields::birth_month, u"出生月份不能为空，请完整填写！", u"请正确填写出生月份！", 1, 12, true},
-    {&EntryFields::birth_day, u"出生日期不能为空，请完整填写！", u"请正确填写出生日期！", 1, 31, true},
-    {&EntryFields::birth_hour, u"出生时刻不能为空，请完整填写！", u"请正确填写出生时刻！", 0, 24, false},
+    {&EntryFields::birth_year, {u"出生年份不能为空，请完整填写！！", u"请正确填写出生年份！"},
+     {kBirthYearEmptyTraditional, kBirthYearRangeTraditional}, 1889, 2010, true},
+    {&EntryFields::birth_month, {u"出生月份不能为空，请完整填写！", u"请正确填写出生月份！"},
+     {kBirthMonthEmptyTraditional, kBirthMonthRangeTraditional}, 1, 12, true},
+    {&EntryFields::birth_day, {u"出生日期不能为空，请完整填写！", u"请正确填写出生日期！"},
+     {kBirthDayEmptyTraditional, kBirthDayRangeTraditional}, 1, 31, true},
+    {&EntryFields::birth_hour, {u"出生时刻不能为空，请完整填写！", u"请正确填写出生时刻！"},
+     {kBirthHourEmptyTraditional, kBirthHourRangeTraditional}, 0, 24, false},
 }};
 // clang-format on
 
@@ -53,15 +64,12 @@ std::optional<std::u16string_view> jiaoyan(const EntryFields& entries, Script sc
   std::optional<std::u16string_view> message;
   if (entries.name.empty())
     message = traditional ? detail::kNameMessageTraditional : detail::kNameMessage;
-  for (std::size_t i = 0; i < detail::kBirthFields.size(); ++i) {
-    const detail::BirthField& field = detail::kBirthFields[i];
+  for (const detail::BirthField& field : detail::kBirthFields) {
+    const detail::FieldMessages& messages = traditional ? field.traditional : field.simplified;
     const std::u16string& text = entries.*field.text;
     const FieldNumbers numbers = read_field(text);
-    if (numbers.leading.is_zero())
-      message = traditional ? detail::kBirthFieldMessagesTraditional[2 * i] : field.empty_message;
-    if (detail::out_of_range(field, text, numbers.whole))
-      message =
-          traditional ? detail::kBirthFieldMessagesTraditional[2 * i + 1] : field.range_message;
+    if (numbers.leading.is_zero()) message = messages.empty;
+    if (detail::out_of_range(field, text, numbers.whole)) message = messages.range;
   }
   if (entries.gender == Gender::none)
     message = traditional ? detail::kGenderMessageTraditional : detail::kGenderMessage;

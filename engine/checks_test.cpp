@@ -6,9 +6,15 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/test_names.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by what it is: year_0_and_month_13.
+constexpr auto what_name = [](const auto& info) {
+  return test_names::of_text(std::string_view(info.param.what));
+};
 
 EntryFields valid_entries() { return {u"王小明", u"1990", u"6", u"15", u"9", Gender::male}; }
 
@@ -83,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 e.birth_day = u"31";
                                 return e;
                               }(),
-                              u""}));
+                              u""}),
+    what_name);
 
 INSTANTIATE_TEST_SUITE_P(
     MissingEntries, EntryChecks,
@@ -103,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"empty month", with(&EntryFields::birth_month, u""), kMonthEmpty},
                     CheckCase{"empty day", with(&EntryFields::birth_day, u""), kDayEmpty},
                     CheckCase{"empty hour", with(&EntryFields::birth_hour, u""), kHourEmpty},
-                    CheckCase{"everything empty", EntryFields{}, kGender}));
+                    CheckCase{"everything empty", EntryFields{}, kGender}),
+    what_name);
 
 // Zero counts as missing, and for year, month and day the range check that follows also fails.
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"hour abc", with(&EntryFields::birth_hour, u"abc"), kHour},
                     CheckCase{"hour 9点", with(&EntryFields::birth_hour, u"9点"), kHour},
                     CheckCase{"full-width year", with(&EntryFields::birth_year, u"１９９０"), u""},
-                    CheckCase{"year with blanks", with(&EntryFields::birth_year, u" 1990 "), u""}));
+                    CheckCase{"year with blanks", with(&EntryFields::birth_year, u" 1990 "), u""}),
+    what_name);
 
 INSTANTIATE_TEST_SUITE_P(SeveralFailures, EntryChecks,
                          testing::Values(CheckCase{"year 0 and month 13",
@@ -140,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(SeveralFailures, EntryChecks,
                                                      e.birth_hour = u"0";
                                                      return e;
                                                    }(),
-                                                   kHourEmpty}));
+                                                   kHourEmpty}),
+                         what_name);
 
 }  // namespace
 }  // namespace qingwu

@@ -8,10 +8,25 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/test_names.h"
 #include "judgements/judgements.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by its edition's year or by its date (2057_09_29), and the edition's year when
+// that is another (2009_06_10_in_2026).
+constexpr auto year_name = [](const auto& info) { return std::to_string(info.param.year); };
+constexpr auto date_name = [](const auto& info) {
+  return test_names::of_date(info.param.date.year, info.param.date.month, info.param.date.day);
+};
+constexpr auto span_name = [](const auto& info) {
+  return test_names::of_date(info.param.date.year, info.param.date.month, info.param.date.day) +
+         "_in_" + std::to_string(info.param.edition);
+};
+constexpr auto step_name = [](const auto& info) {
+  return test_names::of_date(info.param.edition, info.param.month, info.param.day);
+};
 
 bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -85,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         NewYearCase{2023, {2023, 1, 22}, u"癸卯"}, NewYearCase{2025, {2025, 1, 29}, u"乙巳"},
         NewYearCase{2026, {2026, 2, 17}, u"丙午"}, NewYearCase{2027, {2027, 2, 6}, u"丁未"},
         NewYearCase{2030, {2030, 2, 3}, u"庚戌"}, NewYearCase{2033, {2033, 1, 31}, u"癸丑"},
-        NewYearCase{2050, {2050, 1, 23}, u"庚午"}, NewYearCase{2099, {2099, 1, 21}, u"己未"}));
+        NewYearCase{2050, {2050, 1, 23}, u"庚午"}, NewYearCase{2099, {2099, 1, 21}, u"己未"}),
+    year_name);
 
 struct LeapCase {
   int year;
@@ -105,7 +121,8 @@ TEST_P(LeapMonth, FollowsItsMonthAndCountsAsAMonthOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(PublishedCalendars, LeapMonth,
                          testing::Values(LeapCase{2020, 5, u"闰四月"}, LeapCase{2023, 3, u"闰二月"},
                                          LeapCase{2025, 7, u"闰六月"}, LeapCase{2028, 6, u"闰五月"},
-                                         LeapCase{2033, 12, u"闰十一月"}));
+                                         LeapCase{2033, 12, u"闰十一月"}),
+                         year_name);
 
 TEST(LeapMonth, AYearWithoutOneNamesItsMonthsInOrder) {
   const Edition edition(2026);
@@ -161,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         MendedCase{"2057 八月 ends, 30 days long", {2057, 9, 28}, {8, 30}, u"八月"},
         MendedCase{"2057 九月 begins: new moon about 00:00:30", {2057, 9, 29}, {9, 1}, u"九月"},
         MendedCase{"2057 九月 ends, 29 days long", {2057, 10, 27}, {9, 29}, u"九月"},
-        MendedCase{"2057 十月 begins", {2057, 10, 28}, {10, 1}, u"十月"}));
+        MendedCase{"2057 十月 begins", {2057, 10, 28}, {10, 1}, u"十月"}),
+    date_name);
 
 struct DoubtCase {
   const char* what;
@@ -196,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubtCase{"2097 七月三十", {2097, 9, 5}, 7},
                     DoubtCase{"2097 八月初一", {2097, 9, 6}, 0},
                     DoubtCase{"1906 四月初一, settled by the calendar then", {1906, 4, 24}, 0},
-                    DoubtCase{"2009 五月十八", {2009, 6, 10}, 0}));
+                    DoubtCase{"2009 五月十八", {2009, 6, 10}, 0}),
+    date_name);
 
 TEST(FirstDayInDoubt, TheDoubleHourAt23AsksForTheNextDay) {
   const EntryFields entries{u"王小明", u"1990", u"6", u"15", u"9", Gender::male};
@@ -231,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SpanCase{1901, {1901, 2, 18}, false}, SpanCase{1901, {1901, 2, 19}, true},
                     SpanCase{2099, {2099, 1, 20}, false}, SpanCase{2099, {2099, 1, 21}, true},
                     SpanCase{2099, {2099, 12, 31}, true}, SpanCase{2024, {2024, 2, 29}, true},
-                    SpanCase{2026, {2026, 2, 29}, false}, SpanCase{2026, {2026, 4, 31}, false}));
+                    SpanCase{2026, {2026, 2, 29}, false}, SpanCase{2026, {2026, 4, 31}, false}),
+    span_name);
 
 struct StepCase {
   const char* what;
@@ -262,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"2026: 31 December", 2026, 12, 31, {11, 23}, {11, 24}},
         StepCase{"2013: 31 December ends 十一月", 2013, 12, 31, {11, 29}, {12, 1}},
         StepCase{"1956: 31 December ends the mended 十一月", 1956, 12, 31, {11, 30}, {12, 1}},
-        StepCase{"2099: 31 December", 2099, 12, 31, {12, 20}, {12, 21}}));
+        StepCase{"2099: 31 December", 2099, 12, 31, {12, 20}, {12, 21}}),
+    step_name);
 
 TEST(LunarDayName, NamesTheDaysOfTheMonth) {
   EXPECT_EQ(lunar_day_name(1), u"初一");

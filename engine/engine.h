@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -186,11 +187,18 @@ struct Place {
 
 // The built-in places: provincial capitals, Hong Kong, Macau, Taiwan's cities, the far west, and
 // the cities abroad where many Chinese-speaking people live, in the order of the list offered.
-const std::vector<Place>& places();
+std::span<const Place> places();
 
 // The place of that name: its Chinese name in either script, exactly; its English name or pinyin
-// in any case, with or without spaces and hyphens. Null when none has it.
+// in any case, with or without spaces, hyphens and apostrophes ("xian", "Xi’an", "hong kong").
+// Blanks (space, tab, U+3000) around the name are ignored. Null when none has it.
 const Place* find_place(std::u16string_view name);
+
+// Whether a place goes by a name that holds what is typed, as the list of places is filtered while
+// one types: its Chinese names as they are, its English name and pinyin folded as find_place folds
+// them, so that "xian" and "xi an" hold 西安's Xi'an. Blanks around what is typed are ignored, and
+// nothing typed is held by every place.
+bool place_matches(const Place& place, std::u16string_view typed);
 
 // A longitude as a user writes it, east positive, -180 to 180: "87.6", "-74.0", "87°37′",
 // "87°37'", "87:37", with E or W before or after, or 东经/西经 before; nothing when it is none.
@@ -213,7 +221,9 @@ struct DateTime {
 
 // The local true solar time at a longitude, and how it comes from the clock: Beijing time
 // (universal time + 8 h, whatever the machine's zone) + the longitude's difference from 120° east
-// (4 minutes a degree) + the equation of time.
+// (4 minutes a degree) + the equation of time. The longitude must be a number from -180 to 180, as
+// read_longitude and the places give it: NaN, an infinity or a longitude further out breaks that
+// precondition, which builds with assertions check.
 struct SolarTime {
   DateTime solar;                  // local true solar date and time
   DateTime beijing;                // universal time + 8 h

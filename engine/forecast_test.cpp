@@ -7,10 +7,16 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/test_names.h"
 #include "judgements/judgements.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by what it is: 22_June_23_30.
+constexpr auto what_name = [](const auto& info) {
+  return test_names::of_text(std::string_view(info.param.what));
+};
 
 EntryFields person(std::u16string name) {
   return {std::move(name), u"1990", u"6", u"15", u"9", Gender::female};
@@ -52,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Sum20On10June, ForecastCode,
                                          CodeCase{"month", Horizon::month, kSum20, k10June14h, 275},
                                          CodeCase{"day", Horizon::day, kSum20, k10June14h, 355},
                                          CodeCase{"double-hour", Horizon::double_hour, kSum20,
-                                                  k10June14h, 555}));
+                                                  k10June14h, 555}),
+                         what_name);
 
 INSTANTIATE_TEST_SUITE_P(
     DoubleHourAt23, ForecastCode,
@@ -62,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "31 December 23:00", Horizon::double_hour, kSum20, {2009, 12, 31, 23}, 344},
                     // the month and day forecasts keep the Gregorian date's lunar day at 23:00
                     CodeCase{"day at 23:00", Horizon::day, kSum20, {2009, 6, 10, 23}, 355},
-                    CodeCase{"month at 23:00", Horizon::month, kSum20, {2009, 6, 22, 23}, 275}));
+                    CodeCase{"month at 23:00", Horizon::month, kSum20, {2009, 6, 22, 23}, 275}),
+    what_name);
 
 INSTANTIATE_TEST_SUITE_P(
     OtherSums, ForecastCode,
@@ -70,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"sum 0, year", Horizon::year, u"Li Ming", k10June14h, 355},
         CodeCase{"sum 44, year", Horizon::year, name_of_sum(20) + name_of_sum(24), k10June14h, 711},
         CodeCase{"sum 18, eighth month", Horizon::month, name_of_sum(18), {2009, 8, 25, 10}, 886},
-        CodeCase{"sum 15, day", Horizon::day, u"王小明", k10June14h, 686}));
+        CodeCase{"sum 15, day", Horizon::day, u"王小明", k10June14h, 686}),
+    what_name);
 
 class EveryCommand : public testing::TestWithParam<Horizon> {};
 

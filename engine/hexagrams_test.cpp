@@ -8,9 +8,15 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/test_names.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by its code: 686.
+constexpr auto code_name = [](const auto& info) {
+  return std::to_string(info.param.code.number());
+};
 
 // Every code a cast can give: upper and lower trigram 1..8, line 1..6.
 std::vector<GuaCode> all_codes() {
@@ -47,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StatementCase{
                         {3, 2, 6},
                         u"睽孤，见豕负涂，载鬼一车，先张之弧，后说之弧，匪寇婚媾，往遇雨则吉。"},
-                    StatementCase{{3, 6, 6}, u"有孚于饮酒，无咎，濡其首，有孚失是。"}));
+                    StatementCase{{3, 6, 6}, u"有孚于饮酒，无咎，濡其首，有孚失是。"}),
+    code_name);
 
 TEST(LineStatements, EveryLineHasAStatementOfItsOwn) {
   std::set<std::u16string_view> seen;
@@ -78,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(KingWen, ChangedAndNuclear,
                                          HexagramCase{{6, 3, 3}, u"屯", u"未济"},   // 既济 九三
                                          HexagramCase{{8, 1, 5}, u"需", u"归妹"},   // 泰 六五
                                          HexagramCase{{3, 2, 6}, u"归妹", u"既济"}  // 睽 上九
-                                         ));
+                                         ),
+                         code_name);
 
 TEST(ChangedAndNuclear, TheChangedHexagramDiffersInTheMovingLineAlone) {
   for (const GuaCode code : all_codes()) {
@@ -124,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         TiYongCase{{1, 6, 1}, {1, 6, Relation::ti_sheng_yong}, u"体生用"},  // 讼 初六: 金生水
         TiYongCase{{2, 3, 1}, {2, 3, Relation::yong_ke_ti}, u"用克体"},     // 革 初九: 火克金
         TiYongCase{{2, 3, 6}, {3, 2, Relation::ti_ke_yong}, u"体克用"},     // 革 上六: 火克金
-        TiYongCase{{4, 5, 4}, {5, 4, Relation::bi_he}, u"比和"}));          // 恒 九四: 木木
+        TiYongCase{{4, 5, 4}, {5, 4, Relation::bi_he}, u"比和"}),
+    code_name);  // 恒 九四: 木木
 
 TEST(TiAndYong, TrigramsGoToTheirPhases) {
   constexpr std::u16string_view kPhases[] = {u"金", u"金", u"火", u"木",

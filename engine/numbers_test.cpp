@@ -7,9 +7,18 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/test_names.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by its place in the list and its text: 4_U3000_1990_U5E74.
+constexpr auto text_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.text);
+};
+constexpr auto plain_text_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param);
+};
 
 // Whether the number is exactly the whole number.
 bool equals(const Decimal& d, std::int64_t whole) { return d.compare(whole) == 0; }
@@ -34,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LeadingCase{u"+", 0}, LeadingCase{u".", 0}, LeadingCase{u"-.", 0},
                     LeadingCase{u"a12", 0}, LeadingCase{u"1 2", 1}, LeadingCase{u"0", 0},
                     LeadingCase{u"-0.000", 0}, LeadingCase{u"1e5", 1}, LeadingCase{u"0x1F", 0},
-                    LeadingCase{u"\u00A012", 0}));
+                    LeadingCase{u"\u00A012", 0}),
+    text_name);
 
 TEST(LeadingNumber, KeepsTheFractionOfADecimal) {
   const Decimal d = leading_number(u"12.5abc");
@@ -66,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, WholeNumber,
                                          WholeCase{u"\u30001990\t", 1990}, WholeCase{u"12.", 12},
                                          WholeCase{u"+12", 12}, WholeCase{u"-3", -3},
                                          WholeCase{u"１２", 12}, WholeCase{u"12．０", 12},
-                                         WholeCase{u"0", 0}, WholeCase{u"-0", 0}));
+                                         WholeCase{u"0", 0}, WholeCase{u"-0", 0}),
+                         text_name);
 
 class NotAWholeNumber : public testing::TestWithParam<std::u16string> {};
 
@@ -75,7 +86,8 @@ TEST_P(NotAWholeNumber, HasNone) { EXPECT_FALSE(whole_number(GetParam()).has_val
 INSTANTIATE_TEST_SUITE_P(Texts, NotAWholeNumber,
                          testing::Values(u"", u"   ", u"abc", u"12abc", u"1 2", u"1.2.3", u".",
                                          u"+", u"-", u"1e5", u"0x10", u"inf", u"nan", u"1,5",
-                                         u"12 年", u"--1", u"+-1"));
+                                         u"12 年", u"--1", u"+-1"),
+                         plain_text_name);
 
 TEST(WholeNumber, KeepsFractionsExactlyWithoutRounding) {
   const auto just_above = whole_number(u"2010.00000000000000000000001");

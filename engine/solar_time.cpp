@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // True solar time: the built-in places, a longitude read from text, the equation of time and the
 // local true solar date and time at a longitude.
+#include <array>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -50,16 +52,58 @@ static_assert(date_time_of(0) == DateTime{1970, 1, 1, 0, 0, 0});
 static_assert(date_time_of(-1) == DateTime{1969, 12, 31, 23, 59, 59});
 static_assert(date_time_of(951782400) == DateTime{2000, 2, 29, 0, 0, 0});
 
-// ASCII lower case, without the spaces, hyphens and apostrophes a Latin name may be written with
-// or without ("Xi'an", "New York", "Wu-lu-mu-qi").
-std::u16string latin_key(std::u16string_view name) {
-  std::u16string key;
+// Blanks around a name: space, tab and the ideographic space.
+constexpr bool is_blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
+
+constexpr std::u16string_view trimmed(std::u16string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Folds a Latin name as it is compared, unit by unit into `put`: ASCII lower case, without the
+// spaces, hyphens and apostrophes a name may be written with or without ("Xi'an", "Xi’an",
+// "New York", "Wu-lu-mu-qi").
+template <typename Put>
+constexpr void fold_latin(std::u16string_view name, Put put) {
   for (char16_t c : name) {
     if (c == u' ' || c == u'-' || c == u'\'' || c == u'\u2019' || c == u'\u3000') continue;
-    key += c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    put(c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c);
   }
+}
+
+std::u16string latin_key(std::u16string_view name) {
+  std::u16string key;
+  fold_latin(name, [&](char16_t c) { key += c; });
   return key;
 }
+
+// A listed place's Latin name folded once, when the program is compiled. A longer name than it
+// holds stops the compilation, where the folding writes past its end.
+struct LatinKey {
+  std::array<char16_t, 32> units{};
+  std::size_t size = 0;
+  constexpr std::u16string_view view() const { return {units.data(), size}; }
+};
+
+constexpr LatinKey folded(std::u16string_view name) {
+  LatinKey key;
+  fold_latin(name, [&](char16_t c) { key.units[key.size++] = c; });
+  return key;
+}
+
+struct PlaceKeys {
+  LatinKey english;
+  LatinKey pinyin;  // empty outside China
+};
+
+constexpr std::array<PlaceKeys, kPlaces.size()> kPlaceKeys = [] {
+  std::array<PlaceKeys, kPlaces.size()> keys{};
+  for (std::size_t i = 0; i < kPlaces.size(); ++i)
+    keys[i] = {folded(kPlaces[i].english), folded(kPlaces[i].pinyin)};
+  return keys;
+}();
+static_assert(kPlaceKeys[0].english.view() == u"beijing");
 
 // Reads a longitude's text left to right: full-width forms are read as their ASCII ones, blanks
 // between the parts are skipped.
@@ -110,6 +154,7 @@ class LongitudeReader {
     bool fraction = false;
     const std::optional<double> degrees = read_number(fraction);
     if (!degrees) return std::nullopt;
+    skip_blanks();
     const bool colon = take(u":");
     if (!colon && !take(u"°") && !take(u"º") && !take(u"度")) return degrees;
     if (fraction) return colon ? std::nullopt : degrees;
@@ -118,12 +163,14 @@ class LongitudeReader {
     double seconds = 0;
     if (const std::optional<double> m = read_number(fraction)) {
       minutes = *m;
+      skip_blanks();
       const bool minute_marked = colon ? take(u":") : take_minute_mark();
       skip_blanks();
       // Seconds only after a marked minute: "87°37 12" is in doubt.
       if (!fraction && minute_marked) {
         if (const std::optional<double> s = read_number(fraction)) {
           seconds = *s;
+          skip_blanks();
           if (!colon) take_second_mark();
         } else if (colon && minute_marked) {
           return std::nullopt;  // "87:37:" is cut short
@@ -136,7 +183,7 @@ class LongitudeReader {
     return *degrees + minutes / 60 + seconds / 3600;
   }
 
-  // Digits, with a decimal point and more digits perhaps.
+  // Digits, with a decimal point and perhaps more digits: "87", "087", "87.6", "87.".
   std::optional<double> read_number(bool& fraction) {
     const std::size_t start = position_;
     double value = 0;
@@ -147,8 +194,7 @@ class LongitudeReader {
       return std::nullopt;
     }
     fraction = false;
-    if (position_ + 1 < text_.size() && text_[position_] == u'.' &&
-        is_digit(text_[position_ + 1])) {
+    if (position_ < text_.size() && text_[position_] == u'.') {
       ++position_;
       fraction = true;
       double scale = 0.1;
@@ -184,21 +230,30 @@ class LongitudeReader {
 
 }  // namespace detail
 
-const std::vector<Place>& places() {
-  static const std::vector<Place> list(detail::kPlaces.begin(), detail::kPlaces.end());
-  return list;
-}
+std::span<const Place> places() { return detail::kPlaces; }
 
 const Place* find_place(std::u16string_view name) {
-  for (const Place& place : places())
+  name = detail::trimmed(name);
+  for (const Place& place : detail::kPlaces)
     if (name == place.name || name == place.traditional) return &place;
   const std::u16string key = detail::latin_key(name);
   if (key.empty()) return nullptr;
-  for (const Place& place : places())
-    if (key == detail::latin_key(place.english) ||
-        (!place.pinyin.empty() && key == detail::latin_key(place.pinyin)))
-      return &place;
+  for (std::size_t i = 0; i < detail::kPlaces.size(); ++i) {
+    const detail::PlaceKeys& keys = detail::kPlaceKeys[i];
+    if (key == keys.english.view() || key == keys.pinyin.view()) return &detail::kPlaces[i];
+  }
   return nullptr;
+}
+
+bool place_matches(const Place& place, std::u16string_view typed) {
+  typed = detail::trimmed(typed);
+  if (typed.empty()) return true;
+  if (place.name.find(typed) != std::u16string_view::npos ||
+      place.traditional.find(typed) != std::u16string_view::npos)
+    return true;
+  const std::u16string key = detail::latin_key(typed);
+  return !key.empty() && (detail::latin_key(place.english).find(key) != std::u16string::npos ||
+                          detail::latin_key(place.pinyin).find(key) != std::u16string::npos);
 }
 
 std::optional<double> read_longitude(std::u16string_view text) {
@@ -230,6 +285,8 @@ double equation_of_time(std::int64_t unix_seconds) {
 }
 
 SolarTime true_solar_time(std::int64_t unix_seconds, double longitude) {
+  // Out of this range the seconds below would not fit their integer: undefined, not wrong.
+  assert(longitude >= -180 && longitude <= 180);  // false for NaN too
   const double equation = equation_of_time(unix_seconds);
   const double offset = (longitude - 120.0) * 240.0;
   SolarTime result;

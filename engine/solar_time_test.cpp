@@ -6,14 +6,24 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/solar_time_samples.h"
+#include "engine/test_names.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by its place in the list and its text: 7_87_U00B0_37_U2032.
+constexpr auto text_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.text);
+};
+constexpr auto typed_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.typed);
+};
 
 constexpr double kTolerance = 5;  // seconds: Meeus's formula against the ephemeris
 
@@ -185,6 +195,19 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Places, Conversion, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.what; });
 
+// A longitude outside -180..180, NaN or an infinity breaks the precondition, which builds with
+// assertions stop at rather than cast a number out of its integer's range.
+TEST(SolarTimeDeathTest, RefusesALongitudeThatIsNoLongitude) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "built without assertions";
+#else
+  for (const double longitude : {std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(), -1e300, 180.5}) {
+    EXPECT_DEATH(true_solar_time(0, longitude), "longitude") << longitude;
+  }
+#endif
+}
+
 TEST(SolarTime, SumsTheCorrectionsBeforeTakingTheWholeSecond) {
   // 120.001° is 0.24 s ahead of 120°: rounded alone it would vanish, summed it may not.
   for (std::int64_t t = 1767225600; t < 1767225600 + 86400; t += 997) {
@@ -212,22 +235,27 @@ TEST_P(ReadLongitude, ReadsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accepted, ReadLongitude,
-    testing::Values(Reading{u"87.6", 87.6}, Reading{u"-74.0", -74.0}, Reading{u"+121.5", 121.5},
-                    Reading{u"\u221274", -74.0}, Reading{u"0", 0.0}, Reading{u"180", 180.0},
-                    Reading{u"-180", -180.0}, Reading{u"87°37′", 87 + 37 / 60.0},
-                    Reading{u"87°37'", 87 + 37 / 60.0}, Reading{u"87:37", 87 + 37 / 60.0},
-                    Reading{u"87°37′12″", 87 + 37 / 60.0 + 12 / 3600.0},
-                    Reading{u"87°37'12\"", 87 + 37 / 60.0 + 12 / 3600.0},
-                    Reading{u"87:37:12", 87 + 37 / 60.0 + 12 / 3600.0},
-                    Reading{u"87:37.5", 87 + 37.5 / 60.0}, Reading{u"87°", 87.0},
-                    Reading{u"87.6°", 87.6}, Reading{u"87度37分", 87 + 37 / 60.0},
-                    Reading{u"87.6E", 87.6}, Reading{u"87.6 e", 87.6}, Reading{u"E87.6", 87.6},
-                    Reading{u"74.0W", -74.0}, Reading{u"W 74", -74.0},
-                    Reading{u"73°59′W", -(73 + 59 / 60.0)}, Reading{u"东经87.6", 87.6},
-                    Reading{u"东经 87°37′", 87 + 37 / 60.0}, Reading{u"西经74", -74.0},
-                    Reading{u"西經74", -74.0}, Reading{u"  87.6  ", 87.6},
-                    Reading{u"８７．６", 87.6}, Reading{u"－７４", -74.0},
-                    Reading{u"\u3000東經８７°３７′", 87 + 37 / 60.0}));
+    testing::Values(
+        Reading{u"87.6", 87.6}, Reading{u"-74.0", -74.0}, Reading{u"+121.5", 121.5},
+        Reading{u"\u221274", -74.0}, Reading{u"0", 0.0}, Reading{u"180", 180.0},
+        Reading{u"-180", -180.0}, Reading{u"87°37′", 87 + 37 / 60.0},
+        Reading{u"87°37'", 87 + 37 / 60.0}, Reading{u"87:37", 87 + 37 / 60.0},
+        Reading{u"87°37′12″", 87 + 37 / 60.0 + 12 / 3600.0},
+        Reading{u"87°37'12\"", 87 + 37 / 60.0 + 12 / 3600.0},
+        Reading{u"87:37:12", 87 + 37 / 60.0 + 12 / 3600.0}, Reading{u"87:37.5", 87 + 37.5 / 60.0},
+        Reading{u"87°", 87.0}, Reading{u"87.6°", 87.6}, Reading{u"87度37分", 87 + 37 / 60.0},
+        Reading{u"87.6E", 87.6}, Reading{u"87.6 e", 87.6}, Reading{u"E87.6", 87.6},
+        Reading{u"74.0W", -74.0}, Reading{u"W 74", -74.0}, Reading{u"73°59′W", -(73 + 59 / 60.0)},
+        Reading{u"东经87.6", 87.6}, Reading{u"东经 87°37′", 87 + 37 / 60.0},
+        Reading{u"西经74", -74.0}, Reading{u"西經74", -74.0}, Reading{u"  87.6  ", 87.6},
+        Reading{u"８７．６", 87.6}, Reading{u"－７４", -74.0},
+        Reading{u"\u3000東經８７°３７′", 87 + 37 / 60.0},
+        // Blanks between the parts, and a point with nothing after it.
+        Reading{u"87 °37", 87 + 37 / 60.0}, Reading{u"87° 37 ′", 87 + 37 / 60.0},
+        Reading{u"87 :37", 87 + 37 / 60.0}, Reading{u"87 : 37 : 12", 87 + 37 / 60.0 + 12 / 3600.0},
+        Reading{u"87° 37′ 12 ″", 87 + 37 / 60.0 + 12 / 3600.0}, Reading{u"87.", 87.0},
+        Reading{u"087", 87.0}, Reading{u"87.°", 87.0}),
+    text_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ReadLongitude,
@@ -239,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{u"87°37 12", {}}, Reading{u"-74W", {}}, Reading{u"+87E", {}},
                     Reading{u"W-74", {}}, Reading{u"西经-74", {}}, Reading{u"东经87W", {}},
                     Reading{u"E87E", {}}, Reading{u"--74", {}}, Reading{u"87 6", {}},
-                    Reading{u".5", {}}, Reading{u"87.", {}}, Reading{u"1e2", {}},
-                    Reading{u"N40", {}}));
+                    Reading{u".5", {}}, Reading{u"1e2", {}}, Reading{u"N40", {}},
+                    Reading{u"87 .6", {}}, Reading{u"87.°37′", {}}, Reading{u"87 ° 37 12", {}}),
+    text_name);
 
 struct Lookup {
   std::u16string_view text;
@@ -273,12 +302,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Lookup{u"hong kong", u"香港"}, Lookup{u"Xianggang", u"香港"},
                     Lookup{u"macau", u"澳门"}, Lookup{u"Gaoxiong", u"高雄"},
                     Lookup{u"kashgar", u"喀什"}, Lookup{u"Kashi", u"喀什"},
-                    Lookup{u"hotan", u"和田"}));
+                    Lookup{u"hotan", u"和田"}, Lookup{u"xi an", u"西安"}, Lookup{u"Xi’an", u"西安"},
+                    Lookup{u" 北京", u"北京"}, Lookup{u"\u3000北京\t", u"北京"},
+                    Lookup{u"  Urumqi ", u"乌鲁木齐"}),
+    text_name);
 
 INSTANTIATE_TEST_SUITE_P(Misses, FindPlace,
                          testing::Values(Lookup{u"", u""}, Lookup{u" ", u""},
                                          Lookup{u"Atlantis", u""}, Lookup{u"乌鲁", u""},
-                                         Lookup{u"New", u""}, Lookup{u"北 京", u""}));
+                                         Lookup{u"New", u""}, Lookup{u"北 京", u""}),
+                         text_name);
+
+struct Match {
+  std::u16string_view typed;
+  std::u16string_view place;
+  bool matches;
+};
+
+class PlaceMatches : public testing::TestWithParam<Match> {};
+
+TEST_P(PlaceMatches, HoldsWhatIsTypedAsFindPlaceFoldsIt) {
+  const Place* place = find_place(GetParam().place);
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place_matches(*place, GetParam().typed), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PlaceMatches,
+    testing::Values(Match{u"xian", u"西安", true}, Match{u"xi an", u"西安", true},
+                    Match{u"XI'A", u"西安", true}, Match{u"xi’an", u"西安", true},
+                    Match{u"xian", u"香港", true}, Match{u"xian", u"北京", false},
+                    Match{u"hongk", u"香港", true}, Match{u"Kong", u"香港", true},
+                    Match{u"wu-lu", u"乌鲁木齐", true}, Match{u"乌鲁", u"乌鲁木齐", true},
+                    Match{u"烏魯", u"乌鲁木齐", true}, Match{u" 木齐 ", u"乌鲁木齐", true},
+                    Match{u"乌 鲁", u"乌鲁木齐", false}, Match{u"", u"北京", true},
+                    Match{u" \u3000", u"北京", true}, Match{u"-", u"北京", false},
+                    Match{u"york", u"纽约", true}, Match{u"newyorkcity", u"纽约", false}),
+    typed_name);
 
 TEST(Places, HoldTheCapitalsAndTheCitiesAbroad) {
   const char16_t* const kRequired[] = {

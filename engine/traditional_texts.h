@@ -438,13 +438,15 @@ inline constexpr std::array<std::u16string_view, 12> kDoubleHourNamesTraditional
     u"午時", u"未時", u"申時", u"酉時", u"戌時", u"亥時",
 };
 
-// The birth fields' messages, year to hour, each field's emptiness then its range.
-inline constexpr std::array<std::u16string_view, 8> kBirthFieldMessagesTraditional = {
-    u"出生年份不能為空，請完整填寫！！", u"請正確填寫出生年份！",
-    u"出生月份不能為空，請完整填寫！", u"請正確填寫出生月份！",
-    u"出生日期不能為空，請完整填寫！", u"請正確填寫出生日期！",
-    u"出生時刻不能為空，請完整填寫！", u"請正確填寫出生時刻！",
-};
+// Each birth field's messages, named after the field: it is empty, or out of range.
+inline constexpr std::u16string_view kBirthYearEmptyTraditional = u"出生年份不能為空，請完整填寫！！";
+inline constexpr std::u16string_view kBirthYearRangeTraditional = u"請正確填寫出生年份！";
+inline constexpr std::u16string_view kBirthMonthEmptyTraditional = u"出生月份不能為空，請完整填寫！";
+inline constexpr std::u16string_view kBirthMonthRangeTraditional = u"請正確填寫出生月份！";
+inline constexpr std::u16string_view kBirthDayEmptyTraditional = u"出生日期不能為空，請完整填寫！";
+inline constexpr std::u16string_view kBirthDayRangeTraditional = u"請正確填寫出生日期！";
+inline constexpr std::u16string_view kBirthHourEmptyTraditional = u"出生時刻不能為空，請完整填寫！";
+inline constexpr std::u16string_view kBirthHourRangeTraditional = u"請正確填寫出生時刻！";
 
 inline constexpr std::u16string_view kNameMessageTraditional = u"姓名不能為空，請完整填寫！";
 inline constexpr std::u16string_view kGenderMessageTraditional = u"請選擇性別!";

@@ -169,6 +169,11 @@ struct Quoted {
 
 class QuotedReading : public testing::TestWithParam<Quoted> {};
 
+// Each case named by its key: 111.
+std::string key_name(const testing::TestParamInfo<Quoted>& info) {
+  return std::to_string(info.param.key);
+}
+
 TEST_P(QuotedReading, StandsWordForWord) { EXPECT_EQ(yaoci(GetParam().key), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         Quoted{284, u"非常吉利【吉】。"},
         Quoted{326, u"多方矛盾变成双方对立，你看到莫名其妙的一群人，先拉开弓，然后又放下弓箭，对方并非劫匪，而是迎亲的。此刻前往，若遇雨则可获吉祥【半吉】。"},
         Quoted{245, u"得到大家的信任【吉】"},
-        Quoted{366, u"朋友想请你喝酒，喝酒本身没有问题，但喝酒不可过量，提防酒后误事【半凶】。"}));
+        Quoted{366, u"朋友想请你喝酒，喝酒本身没有问题，但喝酒不可过量，提防酒后误事【半凶】。"}),
+key_name);
 
 TEST(Judgements, CodesThatAreNoKeyGiveTheEmptyText) {
   for (int code : {0, 101, 110, 117, 118, 119, 190, 191, 887, 888, 911, -111, -1, 1111, 2147483647})

@@ -11,10 +11,25 @@
 #include <set>
 #include <string>
 
+#include "engine/test_names.h"
 #include "strokes/stroke_groups.h"
 
 namespace qingwu {
 namespace {
+
+// Each case named by the character's code point (U738B), or by its place in the list and its text
+// (0_U738B_U5C0F_U660E).
+constexpr auto text_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.name);
+};
+constexpr auto char_name = [](const auto& info) { return test_names::of_code_point(info.param.c); };
+constexpr auto code_point_name = [](const auto& info) {
+  return test_names::of_code_point(info.param.code_point);
+};
+constexpr auto units_name = [](const auto& info) {
+  return std::to_string(info.index) + "_" + test_names::of_text(info.param.text) + "_at_" +
+         std::to_string(info.param.at);
+};
 
 struct NameCase {
   std::u16string name;
@@ -36,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // a supplementary character is two code units, each outside the table
                     NameCase{u"王\U00020000", 4}, NameCase{u"\U0002A6A5", 0},
                     // a lone surrogate, as a text box may hold after a cut
-                    NameCase{std::u16string(1, u'\xD800') + u"王", 4}));
+                    NameCase{std::u16string(1, u'\xD800') + u"王", 4}),
+    text_name);
 
 struct CharCase {
   char16_t c;
@@ -55,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(CountedCharacters, StrokeGroup,
                                          CharCase{u'明', 8}, CharCase{u'赵', 9}, CharCase{u'骨', 9},
                                          CharCase{u'鬼', 9}, CharCase{u'徐', 10},
                                          CharCase{u'黄', 11}, CharCase{u'谢', 12},
-                                         CharCase{u'潘', 15}, CharCase{u'魏', 17}));
+                                         CharCase{u'潘', 15}, CharCase{u'魏', 17}),
+                         char_name);
 
 INSTANTIATE_TEST_SUITE_P(
     PlacedApartFromTheirCount, StrokeGroup,
@@ -68,12 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CharCase{u'龊', 16}, CharCase{u'鼽', 17}, CharCase{u'龌', 18},
                     CharCase{u'龠', 18}, CharCase{u'黝', 19}, CharCase{u'黟', 19},
                     CharCase{u'黠', 19}, CharCase{u'鼬', 19}, CharCase{u'麴', 20},
-                    CharCase{u'黢', 20}, CharCase{u'黼', 20}, CharCase{u'鼗', 20}));
+                    CharCase{u'黢', 20}, CharCase{u'黼', 20}, CharCase{u'鼗', 20}),
+    char_name);
 
 // Characters in two groups count with the lower one.
 INSTANTIATE_TEST_SUITE_P(InTwoGroups, StrokeGroup,
                          testing::Values(CharCase{u'争', 6}, CharCase{u'宵', 10},
-                                         CharCase{u'稔', 11}));
+                                         CharCase{u'稔', 11}),
+                         char_name);
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheTable, StrokeGroup,
                          testing::Values(CharCase{u'卜', 0}, CharCase{u'络', 0}, CharCase{u'阝', 0},
@@ -81,13 +100,15 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheTable, StrokeGroup,
                                          CharCase{u'衤', 0}, CharCase{u'張', 0}, CharCase{u'A', 0},
                                          CharCase{u' ', 0}, CharCase{u'\u3000', 0},
                                          CharCase{u'\u4DFF', 0}, CharCase{u'\u9FA6', 0},
-                                         CharCase{u'\xDC00', 0}, CharCase{u'\xFFFF', 0}));
+                                         CharCase{u'\xDC00', 0}, CharCase{u'\xFFFF', 0}),
+                         char_name);
 
 INSTANTIATE_TEST_SUITE_P(ComponentForms, StrokeGroup,
                          testing::Values(CharCase{u'亻', 2}, CharCase{u'冂', 2}, CharCase{u'凵', 2},
                                          CharCase{u'勹', 2}, CharCase{u'厶', 2}, CharCase{u'囗', 3},
                                          CharCase{u'巛', 3}, CharCase{u'廾', 3},
-                                         CharCase{u'尢', 3}));
+                                         CharCase{u'尢', 3}),
+                         char_name);
 
 TEST(StrokeTable, HoldsItsEntriesAndDistinctCharacters) {
   std::size_t entries = 0;
@@ -154,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(TraditionalSurnames, TotalStrokes,
                                          CodeCase{U'陳', 10}, CodeCase{U'黃', 12},
                                          CodeCase{U'趙', 14}, CodeCase{U'歐', 15},
                                          CodeCase{U'陽', 11}, CodeCase{U'華', 10},
-                                         CodeCase{U'偉', 11}));
+                                         CodeCase{U'偉', 11}),
+                         code_point_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Ideographs, TotalStrokes,
@@ -172,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{U'\U000323AF', 23},
                     // compatibility ideographs count apart from the unified form: 丽 is 7
                     CodeCase{U'丽', 7}, CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0002F81A', 5},
-                    CodeCase{U'\uFA0E', 14}));
+                    CodeCase{U'\uFA0E', 14}),
+    code_point_name);
 
 INSTANTIATE_TEST_SUITE_P(NoCount, TotalStrokes,
                          testing::Values(CodeCase{U'A', 0}, CodeCase{U'z', 0}, CodeCase{U' ', 0},
@@ -182,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(NoCount, TotalStrokes,
                                          CodeCase{U'\0', 0}, CodeCase{0xD800, 0},
                                          CodeCase{0xDBFF, 0}, CodeCase{0xDC00, 0},
                                          CodeCase{0xDFFF, 0}, CodeCase{U'\U0010FFFF', 0},
-                                         CodeCase{0x110000, 0}, CodeCase{0xFFFFFFFF, 0}));
+                                         CodeCase{0x110000, 0}, CodeCase{0xFFFFFFFF, 0}),
+                         code_point_name);
 
 // Each run of counted code points: the one before it, its first, its last and the one after it.
 // Runs a short gap apart share a block, so these are the blocks' edges and the gaps inside them.
@@ -205,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{0x2F7FF, 0}, CodeCase{0x2F800, 8}, CodeCase{0x2FA1D, 23}, CodeCase{0x2FA1E, 0},
         // Extensions G and H
         CodeCase{0x2FFFF, 0}, CodeCase{0x30000, 2}, CodeCase{0x3134A, 22}, CodeCase{0x3134B, 0},
-        CodeCase{0x3134F, 0}, CodeCase{0x31350, 5}, CodeCase{0x323AF, 23}, CodeCase{0x323B0, 0}));
+        CodeCase{0x3134F, 0}, CodeCase{0x31350, 5}, CodeCase{0x323AF, 23}, CodeCase{0x323B0, 0}),
+    code_point_name);
 
 // Over every code point, so a block set at the wrong place or of the wrong length shows.
 TEST(TotalStrokeTable, CountsWhatUnihanCountsOverTheWholeRange) {
@@ -237,7 +262,8 @@ TEST_P(TraditionalStrokes, TakesTheGroupElseTheTotal) {
 // Characters outside Big5: Unihan gives these another count; the table's group stands.
 INSTANTIATE_TEST_SUITE_P(KeepTheirGroup, TraditionalStrokes,
                          testing::Values(CodeCase{U'与', 4}, CodeCase{U'张', 7}, CodeCase{U'陈', 7},
-                                         CodeCase{U'亻', 2}));
+                                         CodeCase{U'亻', 2}),
+                         code_point_name);
 
 // Characters of Big5 count Taiwan's standard strokes: 阝 in 3, 艹 and 辶 in 4, 礻 in 4 and 衤 in 5.
 INSTANTIATE_TEST_SUITE_P(
@@ -250,17 +276,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{U'初', 7}, CodeCase{U'張', 11}, CodeCase{U'黃', 12},
                     CodeCase{U'劉', 15}, CodeCase{U'林', 8}, CodeCase{U'王', 4}, CodeCase{U'明', 8},
                     CodeCase{U'小', 3}, CodeCase{U'芷', 8}, CodeCase{U'社', 7}, CodeCase{U'視', 11},
-                    CodeCase{U'離', 19}));
+                    CodeCase{U'離', 19}),
+    code_point_name);
 
 // Outside Big5 and the table: the total strokes.
 INSTANTIATE_TEST_SUITE_P(CountTheirTotal, TraditionalStrokes,
                          testing::Values(CodeCase{U'阝', 2}, CodeCase{U'\U00020000', 2},
-                                         CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0003106C', 84}));
+                                         CodeCase{U'\U0002F800', 8}, CodeCase{U'\U0003106C', 84}),
+                         code_point_name);
 
 INSTANTIATE_TEST_SUITE_P(CountNothing, TraditionalStrokes,
                          testing::Values(CodeCase{U'A', 0}, CodeCase{U'１', 0},
                                          CodeCase{U'\u3000', 0}, CodeCase{0xD800, 0},
-                                         CodeCase{0xDFFF, 0}, CodeCase{0x110000, 0}));
+                                         CodeCase{0xDFFF, 0}, CodeCase{0x110000, 0}),
+                         code_point_name);
 
 TEST(TraditionalStrokes, EveryCharacterOfTheTableOutsideBig5KeepsItsGroup) {
   int outside = 0;
@@ -305,14 +334,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{U'鄭', 19}, CodeCase{U'郭', 15}, CodeCase{U'邱', 12},
                     CodeCase{U'連', 14}, CodeCase{U'華', 14}, CodeCase{U'劉', 15},
                     CodeCase{U'黃', 12}, CodeCase{U'玲', 10}, CodeCase{U'清', 12},
-                    CodeCase{U'思', 9}, CodeCase{U'情', 12}, CodeCase{U'玉', 5}));
+                    CodeCase{U'思', 9}, CodeCase{U'情', 12}, CodeCase{U'玉', 5}),
+    code_point_name);
 
 // A simplified character counts by its traditional form.
 INSTANTIATE_TEST_SUITE_P(SimplifiedForms, KangxiStrokes,
                          testing::Values(CodeCase{U'陈', 16}, CodeCase{U'叶', 15},
                                          CodeCase{U'张', 11}, CodeCase{U'刘', 15},
                                          CodeCase{U'郑', 19}, CodeCase{U'黄', 12},
-                                         CodeCase{U'范', 11}, CodeCase{U'后', 6}));
+                                         CodeCase{U'范', 11}, CodeCase{U'后', 6}),
+                         code_point_name);
 
 struct FormCase {
   char32_t character;
@@ -333,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{U'范', U'范'}, FormCase{U'干', U'干'}, FormCase{U'后', U'后'},
                     FormCase{U'余', U'余'},
                     // traditional characters and others stand for themselves
-                    FormCase{U'陳', U'陳'}, FormCase{U'A', U'A'}, FormCase{0xD800, 0xD800}));
+                    FormCase{U'陳', U'陳'}, FormCase{U'A', U'A'}, FormCase{0xD800, 0xD800}),
+    [](const auto& info) { return test_names::of_code_point(info.param.character); });
 
 TEST(KangxiStrokes, WithoutAnEntryTheScriptsOwnCountStands) {
   // 𰻝 (biang) and its traditional form are in no dictionary of the Qing.
@@ -377,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitsCase{kHigh + kHigh + kLow, 0, 0xD800, 1},
                     UnitsCase{kHigh + kHigh + kLow, 1, 0x10000, 2},
                     // at or past the end
-                    UnitsCase{u"王", 1, 0, 0}, UnitsCase{u"", 0, 0, 0}));
+                    UnitsCase{u"王", 1, 0, 0}, UnitsCase{u"", 0, 0, 0}),
+    units_name);
 
 class TraditionalSum : public testing::TestWithParam<NameCase> {};
 
@@ -398,7 +431,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{u"\U0003106C\U0002F800", 92},
                     // a lone surrogate adds nothing and takes nothing from its neighbours
                     NameCase{kHigh + u"王", 4}, NameCase{u"王" + kHigh, 4},
-                    NameCase{kLow + u"王", 4}, NameCase{kLow + kHigh + u"張", 11}));
+                    NameCase{kLow + u"王", 4}, NameCase{kLow + kHigh + u"張", 11}),
+    text_name);
 
 TEST(TraditionalSum, DiffersFromTheSimplifiedRuleOnlyOutsideTheTable) {
   EXPECT_EQ(xmbihua_traditional(u"張小明"), 22);

@@ -87,7 +87,8 @@ cache_key() {
   cmake_version=$(cmake --version) || return 1
   printf '%s\n' "${cmake_version%%$'\n'*}"
   printf '%s\n' "${qt_options[@]}" "${qt_targets[@]}" "${qt_test_targets[@]}"
-  cat "$toolchain"
+  # Its licence lines build nothing.
+  sed '/^# SPDX-/d' "$toolchain" || return 1
   declare -f build_qt private_apt
 }
 
@@ -101,22 +102,46 @@ choose_cache() {
 # A cache is used only when it was finished and its recorded key is this build's, to the letter.
 cache_ready() { [ -f "$qt_prefix/key" ] && [ "$(cat "$qt_prefix/key")" = "$key" ]; }
 
+# Holds a shared lock on $qt_prefix.lock while this run lives, on file descriptor 8 (which the
+# programs it starts inherit): a run uses its Qt from here on, and tidy_cache removes no prefix
+# that a run holds. Taken before the prefix is looked at, so that a prefix found ready stays so. A
+# lock file that tidy_cache removed in between is another's than the one at its name: then again.
+hold_prefix() {
+  while :; do
+    exec 8>>"$qt_prefix.lock"
+    flock -s 8
+    [ /dev/fd/8 -ef "$qt_prefix.lock" ] && return 0
+  done
+}
+
+# Removes the prefix $1 with its log and its lock file, unless a run holds it (hold_prefix): one
+# that compiles or links with it in another checkout keeps it.
+remove_unused() {
+  exec 7>>"$1.lock"
+  if flock -n -x 7; then
+    rm -rf "$1" "$1.log" "$1.lock"
+  else
+    echo "Qt for Windows: $1 is in use; left for a later build to remove"
+  fi
+  exec 7>&-
+}
+
 # Under the lock only: what an interrupted build left (a work folder, a prefix without its key) and
-# every finished build of another key but the newest.
+# every finished build of another key but the newest, each unless a run holds it.
 tidy_cache() {
   local entry finished=()
   for entry in "$cache"/work-* "$cache"/qt-*-mingw-static-*; do
     [ -e "$entry" ] || continue
     case "$entry" in
-      "$qt_prefix"|"$qt_prefix.log") continue ;;
-      *.log) [ -d "${entry%.log}" ] || rm -f "$entry" ;;
+      "$qt_prefix"|"$qt_prefix.log"|"$qt_prefix.lock") continue ;;
+      *.log|*.lock) [ -d "${entry%.*}" ] || remove_unused "${entry%.*}" ;;
       */work-*) rm -rf "$entry" ;;
-      *) if [ -f "$entry/key" ]; then finished+=("$entry"); else rm -rf "$entry" "$entry.log"; fi ;;
+      *) if [ -f "$entry/key" ]; then finished+=("$entry"); else remove_unused "$entry"; fi ;;
     esac
   done
   if ((${#finished[@]} > 1)); then
     # ls -t: newest first; all but the first go.
-    ls -dt "${finished[@]}" | tail -n +2 | while read -r entry; do rm -rf "$entry" "$entry.log"; done
+    ls -dt "${finished[@]}" | tail -n +2 | while read -r entry; do remove_unused "$entry"; done
   fi
 }
 
@@ -129,6 +154,7 @@ case "$installed" in
 esac
 mkdir -p "$cache"
 choose_cache "$installed"
+hold_prefix
 if ! cache_ready; then
   # One build at a time: a second run waits here, up to an hour (a build takes about half of
   # that), then finds the first one's Qt ready.
@@ -148,6 +174,7 @@ if ! cache_ready; then
     installed=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     [ "$installed" = "$served" ] || { echo "windows.sh: qt6-base-dev is $installed, its source $served" >&2; exit 1; }
     choose_cache "$installed"
+    hold_prefix
   fi
 fi
 if cache_ready; then

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The accessible interfaces of painted text, of the announcer and of the decorations.
+// The accessible interfaces of painted text, of the announcer and of the decorations; the
+// keyboard's menu request.
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QWidget>
 #include <tuple>
 
@@ -174,6 +177,13 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 }  // namespace
 
 void install_accessibility() { QAccessible::installFactory(&factory); }
+
+bool request_menu_on_shift_f10(QWidget* widget, const QKeyEvent* key, QPoint at) {
+  if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier) return false;
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &request);
+  return true;
+}
 
 void announce_text_change(QWidget* widget, const QString& before, const QString& after) {
   QAccessibleTextUpdateEvent event(widget, 0, before, after);

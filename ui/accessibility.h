@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads of the widgets that paint their own text, how it hears of a new
-// answer, and which pictures it passes over.
+// answer, which pictures it passes over, and the keyboard's way to a widget's own menu.
 #pragma once
 
 #include <QAccessible>
+#include <QKeyEvent>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -45,6 +47,12 @@ class Decoration {
 // Installs the factory that gives every PaintedText widget its readable text and hides every
 // Decoration; once per program.
 void install_accessibility();
+
+// Shift+F10 opens a widget's own menu as the menu key does: on X11 Qt passes only the menu key on
+// as a menu request; on Windows the system makes Shift+F10 one itself, and the key never reaches
+// the widget. When `key` is Shift+F10, sends `widget` the keyboard's menu request at `at` (in its
+// own coordinates) and returns true.
+bool request_menu_on_shift_f10(QWidget* widget, const QKeyEvent* key, QPoint at);
 
 // Tells assistive technology that a widget's painted text has changed from `before`.
 void announce_text_change(QWidget* widget, const QString& before, const QString& after);

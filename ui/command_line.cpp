@@ -6,7 +6,9 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
 
 #include "ui/text.h"
 #include "ui/translations.h"
@@ -35,56 +37,156 @@ std::optional<QString> script_value(const QStringList& arguments) {
   return value;
 }
 
-QStringList without_qt_options(const QStringList& arguments) {
-  // As QGuiApplication, QApplication and the X11 and Windows platforms read them, with one dash or
-  // two; a session manager restarts a program with -session.
-  static const QStringList kWithValue = {QStringLiteral("platform"),
-                                         QStringLiteral("platformpluginpath"),
-                                         QStringLiteral("platformtheme"),
-                                         QStringLiteral("plugin"),
-                                         QStringLiteral("qwindowgeometry"),
-                                         QStringLiteral("qwindowicon"),
-                                         QStringLiteral("qwindowtitle"),
-                                         QStringLiteral("session"),
-                                         QStringLiteral("display"),
-                                         QStringLiteral("geometry"),
-                                         QStringLiteral("title"),
-                                         QStringLiteral("icon"),
-                                         QStringLiteral("name"),
-                                         QStringLiteral("style"),
-                                         QStringLiteral("stylesheet"),
-                                         QStringLiteral("qmljsdebugger")};
-  static const QStringList kFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                                     QStringLiteral("testability"), QStringLiteral("sync")};
-  static const QStringList kJoined = {QStringLiteral("style="), QStringLiteral("stylesheet="),
-                                      QStringLiteral("qmljsdebugger=")};
+QString qt_platform(const QProcessEnvironment& environment) {
+  // As QGuiApplication chooses before it reads the command line.
+  if (const QString named = environment.value(QStringLiteral("QT_QPA_PLATFORM")); !named.isEmpty())
+    return named;
+#if defined(Q_OS_WIN)
+  return QStringLiteral("windows");
+#elif defined(Q_OS_DARWIN)
+  return QStringLiteral("cocoa");
+#else
+  // X11's xcb, the build's own, with Wayland tried before it where a Wayland display or session
+  // is named.
+  QStringList order{QStringLiteral("xcb")};
+  if (environment.contains(QStringLiteral("WAYLAND_DISPLAY")) ||
+      environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland"))
+    order.prepend(QStringLiteral("wayland"));
+  return order.join(u';');
+#endif
+}
+
+namespace {
+
+// How one of Qt's readers takes an option.
+enum class Takes {
+  flag,   // -reverse, and -style=NAME, whose listed name ends in '='
+  value,  // -style NAME: the next argument with it, when there is one
+};
+
+struct QtOption {
+  std::u16string_view name;  // without its dash
+  Takes takes;
+};
+
+// How the options listed take the one of that name (without its dash): nothing when none is it.
+std::optional<Takes> listed(QStringView name, std::initializer_list<QtOption> options) {
+  for (const QtOption& option : options) {
+    const QStringView own(option.name.data(), static_cast<qsizetype>(option.name.size()));
+    if (own.endsWith(u'=') ? name.startsWith(own) : name == own) return option.takes;
+  }
+  return std::nullopt;
+}
+
+// One of Qt's readers of the command line: how it takes an option, by the option's name without
+// its dash (nothing when it leaves it), and what it does with one taken and its value.
+struct Reader {
+  std::function<std::optional<Takes>(QStringView)> takes;
+  std::function<void(QStringView, const QString&)> took = [](QStringView, const QString&) {};
+};
+
+// What a reader leaves of the arguments: each one starting with a dash (or two) whose option it
+// takes goes, and a value with it.
+QStringList left_by(const Reader& reader, const QStringList& arguments) {
   QStringList kept;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    QStringView name(argument);
-    if (i == 0 || !name.startsWith(u'-')) {
+    if (i == 0 || !argument.startsWith(u'-')) {
       kept << argument;
       continue;
     }
-    name = name.sliced(name.startsWith(u"--") ? 2 : 1);
-    const bool joined = std::any_of(kJoined.begin(), kJoined.end(),
-                                    [&](const QString& prefix) { return name.startsWith(prefix); });
-    if (joined || kFlags.contains(name)) continue;
-    // Qt takes a value only when one follows; a lone -platform is left for the parser to refuse.
-    if (kWithValue.contains(name) && i + 1 < arguments.size()) {
+    const QStringView name = QStringView(argument).sliced(argument.startsWith(u"--") ? 2 : 1);
+    const std::optional<Takes> takes = reader.takes(name);
+    if (!takes) {
+      kept << argument;
+    } else if (*takes == Takes::flag) {
+      reader.took(name, {});
+    } else if (i + 1 < arguments.size()) {
+      reader.took(name, arguments[i + 1]);
       ++i;
-      continue;
+    } else {
+      kept << argument;  // no value follows: left for the parser to refuse
     }
-    kept << argument;
   }
   return kept;
+}
+
+// The first plugin the platform names, without its arguments: "wayland" of "wayland;xcb".
+QString first_plugin(const QString& platform) {
+  return platform.section(u';', 0, 0, QString::SectionSkipEmpty).section(u':', 0, 0);
+}
+
+}  // namespace
+
+QStringList without_qt_options(const QStringList& arguments, const QString& platform) {
+  // Qt's readers in the order QApplication's construction runs them; each reads what the one
+  // before left, so that a value one takes is never an option to the next. First QGuiApplication,
+  // as it chooses the platform plugin: it takes X11's -geometry, -title and -icon too while the
+  // platform named so far is xcb, which a -platform before them changes.
+  QString named = platform;
+  QStringList kept = left_by(
+      {[&](QStringView name) {
+         if (const auto takes = listed(name, {{u"platformpluginpath", Takes::value},
+                                              {u"platform", Takes::value},
+                                              {u"platformtheme", Takes::value},
+                                              {u"qwindowgeometry", Takes::value},
+                                              {u"qwindowtitle", Takes::value},
+                                              {u"qwindowicon", Takes::value}}))
+           return takes;
+         if (!named.startsWith(QLatin1String("xcb"))) return std::optional<Takes>();
+         return listed(
+             name,
+             {{u"geometry", Takes::value}, {u"title", Takes::value}, {u"icon", Takes::value}});
+       },
+       [&](QStringView name, const QString& value) {
+         if (name == u"platform") named = value;
+       }},
+      arguments);
+  // The platform plugin in use: X11's takes its own; those of Windows, Wayland and the offscreen
+  // screen take none from the command line.
+  const bool xcb = first_plugin(named) == QLatin1String("xcb");
+  kept = left_by({[&](QStringView name) {
+                   if (!xcb) return std::optional<Takes>();
+                   return listed(name, {{u"display", Takes::value},
+                                        {u"name", Takes::value},
+                                        {u"visual", Takes::value},
+                                        {u"nograb", Takes::flag},
+                                        {u"dograb", Takes::flag}});
+                 }},
+                 kept);
+  // QCoreApplication.
+  kept = left_by(
+      {[](QStringView name) {
+        return listed(name, {{u"qmljsdebugger=", Takes::flag}, {u"qmljsdebugger", Takes::value}});
+      }},
+      kept);
+  // QGuiApplication once the plugin is in place; a session manager restarts a program with
+  // -session.
+  kept = left_by({[](QStringView name) {
+                   return listed(name, {{u"plugin", Takes::value},
+                                        {u"reverse", Takes::flag},
+                                        {u"session", Takes::value},
+                                        {u"testability", Takes::flag},
+                                        {u"style=", Takes::flag},
+                                        {u"style", Takes::value}});
+                 }},
+                 kept);
+  // QApplication.
+  return left_by({[](QStringView name) {
+                   return listed(name, {{u"qdevel", Takes::flag},
+                                        {u"qdebug", Takes::flag},
+                                        {u"stylesheet=", Takes::flag},
+                                        {u"stylesheet", Takes::value},
+                                        {u"widgetcount", Takes::flag}});
+                 }},
+                 kept);
 }
 
 }  // namespace detail
 
 CommandLine read_command_line(const QStringList& arguments, const QDateTime& now,
-                              const QStringList& ui_languages) {
-  const QStringList kept = detail::without_qt_options(arguments);
+                              const QStringList& ui_languages, const QString& platform) {
+  const QStringList kept = detail::without_qt_options(arguments, platform);
   const std::optional<QString> script_value = detail::script_value(kept);
   CommandLine result;
   result.script = script_value ? script_named(*script_value).value_or(default_script(ui_languages))
@@ -209,11 +311,10 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
                value.toInt() <= Edition::kLastYear) {
       result.edition = Edition(value.toInt());
     } else {
-      result.action = CommandLine::Action::error;
-      result.output = Words::tr("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
-                          .arg(value)
-                          .arg(Edition::kFirstYear)
-                          .arg(Edition::kLastYear);
+      return refuse(Words::tr("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
+                        .arg(value)
+                        .arg(Edition::kFirstYear)
+                        .arg(Edition::kLastYear));
     }
   }
   return result;

@@ -3,9 +3,11 @@
 // Tests of the command line: the edition and the script to run, help, version and refused values.
 #include "ui/command_line.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
+#include "ui/text.h"
 #include "ui/translations.h"
 
 using namespace qingwu;
@@ -156,6 +158,29 @@ class CommandLineTest : public QObject {
     // The list's coordinates are GeoNames' own: Urumqi lies within a tenth of a degree of 87.6°.
     QVERIFY2(std::abs(line.place->longitude - longitude) < 0.1,
              qPrintable(QString::number(line.place->longitude)));
+  }
+
+  // --place finds every place by each of its whole names, as the list holds them, as they may be
+  // typed (without capitals, spaces, hyphens and apostrophes: "xian"), and with blanks around.
+  void findsEveryPlaceByEveryName() {
+    QStringList failures;
+    for (const Place& place : places()) {
+      for (const std::u16string_view listed :
+           {place.name, place.traditional, place.english, place.pinyin}) {
+        if (listed.empty()) continue;
+        QString folded = to_qstring(listed).toLower();
+        folded.remove(QRegularExpression(QStringLiteral("[ '’-]")));
+        for (const QString& name : {to_qstring(listed), folded, u' ' + to_qstring(listed),
+                                    QChar(0x3000) + to_qstring(listed) + u' '}) {
+          const CommandLine line = read_command_line({"qingwu-guali", "--place", name},
+                                                     QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
+          if (line.action != CommandLine::Action::run || !line.place ||
+              line.place->name != to_qstring(place.name))
+            failures << QStringLiteral("\"%1\": %2").arg(name, line.output);
+        }
+      }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
   }
 
   void thisYearIsTheSunsAtThePlace_data() {
@@ -325,6 +350,157 @@ class CommandLineTest : public QObject {
                                                QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
     QCOMPARE(line.action, CommandLine::Action::version);
     QCOMPARE(line.output, kVersionLine);
+  }
+
+  // Qt's own options are taken as the platform plugin in use takes them; any other is the
+  // parser's, which refuses what it does not know.
+  void takesQtsOptionsAsThePlatformDoes_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("kept");
+    const QStringList none;
+    const QString xcb = "xcb", windows = "windows", wayland = "wayland;xcb",
+                  offscreen = "offscreen";
+    // Every platform: QGuiApplication's, QApplication's and QCoreApplication's.
+    for (const QString& platform : {xcb, windows, wayland, offscreen}) {
+      const auto row = [&](const char* what) {
+        return &QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(platform, what)));
+      };
+      *row("-platform, -style, -session and -reverse")
+          << platform << QStringList{"-platform", "offscreen", "-style",  "fusion",
+                                     "-session",  "1a2b",      "-reverse"}
+          << none;
+      *row("two dashes and =") << platform << QStringList{"--platformtheme", "gtk3",
+                                                          "--style=fusion",  "-stylesheet=a.qss",
+                                                          "--qwindowtitle",  "T"}
+                               << none;
+      *row("-plugin, -widgetcount, -testability, -qmljsdebugger")
+          << platform << QStringList{"-plugin",
+                                     "evdevtablet",
+                                     "-widgetcount",
+                                     "-testability",
+                                     "-qmljsdebugger=port:1",
+                                     "-qmljsdebugger",
+                                     "port:2",
+                                     "-qdevel"}
+          << none;
+      *row("a value missing") << platform << QStringList{"--version", "-style"}
+                              << QStringList{"--version", "-style"};
+      *row("the program's own") << platform << QStringList{"--edition", "2026", "-v", "2026"}
+                                << QStringList{"--edition", "2026", "-v", "2026"};
+    }
+    // X11's own, only on X11; -sync is no option of Qt 6's.
+    QTest::newRow("xcb: -title, -name, -icon, -geometry, -display")
+        << xcb << QStringList{"-title",    "T",       "-name",     "N",  "-icon",    "i.png",
+                              "-geometry", "400x300", "--display", ":1", "--version"}
+        << QStringList{"--version"};
+    QTest::newRow("xcb: -nograb, -dograb, -visual")
+        << xcb << QStringList{"-nograb", "-dograb", "-visual", "0x21", "--version"}
+        << QStringList{"--version"};
+    QTest::newRow("xcb: -sync") << xcb << QStringList{"-sync", "--version"}
+                                << QStringList{"-sync", "--version"};
+    QTest::newRow("xcb with its arguments: -display")
+        << "xcb:nodisplay" << QStringList{"-display", ":1"} << none;
+    for (const QString& platform : {windows, wayland, offscreen}) {
+      QTest::newRow(qPrintable(platform + ": -title --version"))
+          << platform << QStringList{"-title", "--version"} << QStringList{"-title", "--version"};
+      QTest::newRow(qPrintable(platform + ": X11's options"))
+          << platform << QStringList{"-name", "N", "-display", ":1",      "-geometry", "400x300",
+                                     "-icon", "i", "-nograb",  "-visual", "0x21"}
+          << QStringList{"-name", "N", "-display", ":1",      "-geometry", "400x300",
+                         "-icon", "i", "-nograb",  "-visual", "0x21"};
+    }
+    // -platform changes the plugin: QGuiApplication's X11 options follow it as they come, the
+    // plugin's own are the chosen plugin's wherever they stand.
+    QTest::newRow("xcb, -title before -platform offscreen")
+        << xcb << QStringList{"-title", "T", "-platform", "offscreen", "-display", ":1"}
+        << QStringList{"-display", ":1"};
+    QTest::newRow("xcb, -title after -platform offscreen")
+        << xcb << QStringList{"-platform", "offscreen", "-title", "T"}
+        << QStringList{"-title", "T"};
+    QTest::newRow("windows, -platform xcb")
+        << windows << QStringList{"-display", ":1", "-platform", "xcb", "-title", "T", "-nograb"}
+        << none;
+  }
+
+  void takesQtsOptionsAsThePlatformDoes() {
+    QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, kept);
+    QCOMPARE(detail::without_qt_options(QStringList{"qingwu-guali"} + arguments, platform),
+             QStringList{"qingwu-guali"} + kept);
+  }
+
+  // What a user sees: where X11 takes -title, -title --version takes --version for the window's
+  // title and runs; elsewhere, as on Windows, -title is refused with the usual message (and code
+  // 2).
+  void answersAsThePlatformTakesTheOption_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("output");
+    const auto version = CommandLine::Action::version, error = CommandLine::Action::error;
+    QTest::newRow("-title on X11")
+        << "xcb" << QStringList{"-title", "--version"} << CommandLine::Action::run << QString();
+    QTest::newRow("-title on Windows")
+        << "windows" << QStringList{"-title", "--version"} << error << "未知选项：t, i, t, l, e。";
+    QTest::newRow("-title under Wayland")
+        << "wayland;xcb" << QStringList{"-title", "T", "--version"} << error
+        << "未知选项：t, i, t, l, e。";
+    QTest::newRow("-nograb on X11")
+        << "xcb" << QStringList{"-nograb", "--version"} << version << kVersionLine;
+    QTest::newRow("-nograb offscreen") << "offscreen" << QStringList{"-nograb", "--version"}
+                                       << error << "未知选项：n, o, g, r, a, b。";
+    QTest::newRow("-visual on X11")
+        << "xcb" << QStringList{"-visual", "0x21", "-v"} << version << kVersionLine;
+    QTest::newRow("-sync on X11") << "xcb" << QStringList{"-sync", "--version"} << error
+                                  << "未知选项：s, y, n, c。";
+  }
+
+  void answersAsThePlatformTakesTheOption() {
+    QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, output);
+    const CommandLine line =
+        read_command_line(QStringList{"qingwu-guali"} + arguments,
+                          QDateTime(QDate(2026, 12, 12), QTime(12, 0)), {"en-US"}, platform);
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.output, output);
+  }
+
+  // The platform Qt will try first, as the environment names it.
+  void choosesThePlatformAsQtDoes_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("QT_QPA_PLATFORM")
+        << QStringList{"QT_QPA_PLATFORM=offscreen", "DISPLAY=:0"} << "offscreen";
+    QTest::newRow("QT_QPA_PLATFORM with arguments")
+        << QStringList{"QT_QPA_PLATFORM=offscreen:configfile=a.json"}
+        << "offscreen:configfile=a.json";
+#ifdef Q_OS_WIN
+    QTest::newRow("nothing named") << QStringList{} << "windows";
+    QTest::newRow("an X display") << QStringList{"DISPLAY=:0"} << "windows";
+    QTest::newRow("QT_QPA_PLATFORM empty") << QStringList{"QT_QPA_PLATFORM="} << "windows";
+#else
+    QTest::newRow("nothing named") << QStringList{} << "xcb";
+    QTest::newRow("an X display") << QStringList{"DISPLAY=:0"} << "xcb";
+    QTest::newRow("QT_QPA_PLATFORM empty")
+        << QStringList{"QT_QPA_PLATFORM=", "DISPLAY=:0"} << "xcb";
+    QTest::newRow("a Wayland display")
+        << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << "wayland;xcb";
+    QTest::newRow("a Wayland session") << QStringList{"XDG_SESSION_TYPE=wayland"} << "wayland;xcb";
+    QTest::newRow("an X11 session") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << "xcb";
+#endif
+  }
+
+  void choosesThePlatformAsQtDoes() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, platform);
+    QProcessEnvironment set;
+    for (const QString& variable : environment)
+      set.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QCOMPARE(detail::qt_platform(set), platform);
   }
 
   void answersVersionAndHelp() {

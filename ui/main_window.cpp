@@ -359,15 +359,11 @@ void MainWindow::build_controls() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    // Shift+F10 opens a box's own menu as the menu key does: on X11 Qt passes only the menu key
-    // on as a menu request; on Windows the system makes Shift+F10 one itself.
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-      const QPoint at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-      QContextMenuEvent request(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
-      QApplication::sendEvent(box, &request);
+    // A box's own menu opens at its caret.
+    if (auto* box = qobject_cast<QLineEdit*>(watched);
+        box && request_menu_on_shift_f10(
+                   box, key, box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()))
       return true;
-    }
     if (!qobject_cast<QPushButton*>(watched)) return QWidget::eventFilter(watched, event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;

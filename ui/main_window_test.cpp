@@ -813,6 +813,17 @@ class MainWindowTest : public QObject {
     menu->close();
   }
 
+  // Shift+F10 on the result opens its menu of editions, scripts and 真太阳时….
+  void shiftF10OpensTheResultsMenu() {
+    auto* result = control<ResultLabel>("Label10");
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("solar_time")));
+    menu->close();
+  }
+
   // The faces of 繁體 come first in 繁體, those of 简体 after them for what they lack.
   void theFacesFollowTheScript() {
     QCOMPARE(control<QLabel>("Label1")->font().families(), QStringList{"宋体"});

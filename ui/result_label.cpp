@@ -351,14 +351,7 @@ void ResultLabel::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Shift+F10 opens the menu as the menu key does. On X11 Qt passes only the menu key on as a menu
-  // request; on Windows the system makes Shift+F10 one itself, and the key never reaches here.
-  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-    const QPoint middle = rect().center();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, mapToGlobal(middle));
-    contextMenuEvent(&request);
-    return;
-  }
+  if (request_menu_on_shift_f10(this, event, rect().center())) return;
   const std::optional<CaretPlace> place = caret_after(event);
   if (!place) {
     QWidget::keyPressEvent(event);

@@ -51,7 +51,8 @@ Moment moment_at(const QDateTime& clock, const std::optional<SolarPlace>& place)
 
 QString longitude_text(double longitude) {
   const double tenths = std::round(std::abs(longitude) * 10) / 10;
-  return (longitude < 0 ? Words::tr("西经") : Words::tr("东经")) +
+  // The hemisphere of the value shown: -0.04 is 东经0°.
+  return (longitude < 0 && tenths > 0 ? Words::tr("西经") : Words::tr("东经")) +
          QString::number(tenths, 'f', tenths == std::floor(tenths) ? 0 : 1) + QChar(u'°');
 }
 

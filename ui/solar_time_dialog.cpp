@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "ui/text.h"
 #include "ui/translations.h"
@@ -22,22 +21,6 @@ namespace {
 
 // A longitude as the box shows it: in degrees, east positive, as precise as the list has it.
 QString box_text(double longitude) { return QString::number(longitude, 'g', 8); }
-
-// Whether the place goes by a name that holds what is typed: its Chinese names as they are, its
-// English name and pinyin in any case and without spaces.
-bool goes_by(const Place& place, const QString& typed) {
-  if (typed.isEmpty()) return true;
-  QString latin = typed;
-  latin.remove(u' ').remove(u'-');
-  const auto holds = [&](std::u16string_view name, const QString& what, bool fold) {
-    QString text = to_qstring(name);
-    if (fold) text.remove(u' ').remove(u'-');
-    return text.contains(what, fold ? Qt::CaseInsensitive : Qt::CaseSensitive);
-  };
-  return holds(place.name, typed, false) || holds(place.traditional, typed, false) ||
-         (!latin.isEmpty() &&
-          (holds(place.english, latin, true) || holds(place.pinyin, latin, true)));
-}
 
 // The place a row of the list stands for.
 const Place* place_of(const QListWidgetItem* item) {
@@ -90,8 +73,11 @@ SolarTimeDialog::SolarTimeDialog(const std::optional<SolarPlace>& in_use, QWidge
   retranslate();
 
   connect(filter_, &QLineEdit::textChanged, this, &SolarTimeDialog::show_matching);
-  connect(places_, &QListWidget::currentItemChanged, this, &SolarTimeDialog::take_selected_place);
+  // The selection, not the current row: a list that gets the focus with no current row makes its
+  // first row current without selecting it, and a Tab through the dialog must choose nothing.
+  connect(places_, &QListWidget::itemSelectionChanged, this, &SolarTimeDialog::take_selected_place);
   connect(longitude_, &QLineEdit::textChanged, this, [this] {
+    chosen_ = nullptr;  // the box no longer holds the place's own longitude, or not only
     solar_->setChecked(true);
     check();
   });
@@ -138,25 +124,35 @@ void SolarTimeDialog::retranslate() {
 }
 
 void SolarTimeDialog::show_matching(const QString& typed) {
-  solar_->setChecked(true);
   QListWidgetItem* first = nullptr;
+  QListWidgetItem* named = nullptr;  // the place whose name is what is typed, whole
+  const Place* exactly = find_place(to_view(typed));
   for (int i = 0; i < places_->count(); ++i) {
     QListWidgetItem* item = places_->item(i);
     const auto* place = place_of(item);
-    const bool shown = goes_by(*place, typed.trimmed());
+    const bool shown = place_matches(*place, to_view(typed));
     item->setHidden(!shown);
     if (shown && !first) first = item;
+    if (place == exactly) named = item;
   }
-  // The first place that goes by the name is taken, as a list that one types into does.
-  if (first) places_->setCurrentItem(first);
+  // An emptied filter shows the whole list and leaves the choice alone.
+  if (typed.trimmed().isEmpty()) return;
+  solar_->setChecked(true);
+  // The place of that name, else the first that goes by the name, is taken, as a list that one
+  // types into does: "xian" takes 西安, not 香港 (Xianggang) before it.
+  if (QListWidgetItem* taken = named ? named : first) {
+    places_->setCurrentItem(taken);
+    take_selected_place();  // also when it was selected already: the box may say otherwise since
+  }
 }
 
 void SolarTimeDialog::take_selected_place() {
-  QListWidgetItem* item = places_->currentItem();
-  if (!item || item->isHidden()) return;
-  const auto* place = place_of(item);
+  const QList<QListWidgetItem*> selected = places_->selectedItems();
+  if (selected.isEmpty() || selected.front()->isHidden()) return;
+  const Place* place = place_of(selected.front());
   solar_->setChecked(true);
   longitude_->setText(box_text(place->longitude));
+  chosen_ = place;  // after the box's change, which forgets the place before
   check();
 }
 
@@ -164,14 +160,10 @@ void SolarTimeDialog::check() { ok_->setEnabled(beijing_->isChecked() || place()
 
 std::optional<SolarPlace> SolarTimeDialog::place() const {
   if (!solar_->isChecked()) return std::nullopt;
-  const QString typed = longitude_->text();
-  const std::optional<double> longitude = read_longitude(to_view(typed));
+  // The place chosen, until the longitude box is edited.
+  if (chosen_) return solar_place(*chosen_);
+  const std::optional<double> longitude = read_longitude(to_view(longitude_->text()));
   if (!longitude) return std::nullopt;
-  // The selected place's name, while the box still holds its longitude.
-  if (const QListWidgetItem* item = places_->currentItem(); item && !item->isHidden()) {
-    const auto* place = place_of(item);
-    if (std::abs(place->longitude - *longitude) < 1e-9) return solar_place(*place);
-  }
   return SolarPlace{{}, *longitude};
 }
 

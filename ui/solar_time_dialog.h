@@ -42,6 +42,7 @@ class SolarTimeDialog : public QDialog {
   QListWidget* places_ = nullptr;
   QLineEdit* longitude_ = nullptr;
   QPushButton* ok_ = nullptr;
+  const Place* chosen_ = nullptr;  // the place selected, until the longitude box is edited
 };
 
 }  // namespace qingwu::ui

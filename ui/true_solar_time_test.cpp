@@ -19,6 +19,7 @@
 #include "ui/result_label.h"
 #include "ui/solar_time.h"
 #include "ui/solar_time_dialog.h"
+#include "ui/text.h"
 #include "ui/translations.h"
 #include "ui/window_test_support.h"
 
@@ -41,7 +42,25 @@ SolarPlace listed(const char16_t* name) {
   return solar_place(*place);
 }
 
+// A place's names as the list holds them and as they may be typed: the English name and pinyin in
+// lower case without spaces, hyphens and apostrophes too.
+QStringList spellings(const Place& place) {
+  QStringList names;
+  for (const std::u16string_view name :
+       {place.name, place.traditional, place.english, place.pinyin}) {
+    if (name.empty()) continue;
+    const QString text = to_qstring(name);
+    names << text;
+    QString folded = text.toLower();
+    folded.remove(QRegularExpression(QStringLiteral("[ '’-]")));
+    if (!names.contains(folded)) names << folded;
+  }
+  return names;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(std::optional<qingwu::ui::SolarPlace>)
 
 class SolarTimeTest : public QObject {
   Q_OBJECT
@@ -107,6 +126,9 @@ class SolarTimeTest : public QObject {
                  .hasMatch(),
              qPrintable(line));
     QCOMPARE(longitude_text(-74.0), QStringLiteral("西经74°"));
+    // The hemisphere of the rounded value: no 西经0°.
+    QCOMPARE(longitude_text(-0.04), QStringLiteral("东经0°"));
+    QCOMPARE(longitude_text(-0.05), QStringLiteral("西经0.1°"));
     QCOMPARE(longitude_text(123.3833), QStringLiteral("东经123.4°"));
     QCOMPARE(place_text(SolarPlace{{}, 87.6}), QStringLiteral("东经87.6°"));
   }
@@ -175,6 +197,84 @@ class SolarTimeTest : public QObject {
     control<QRadioButton>(&dialog, "beijing")->click();
     QCOMPARE(dialog.place(), std::nullopt);
     QVERIFY(control<QPushButton>(&dialog, "ok")->isEnabled());
+  }
+
+  // Every name of every place, as the list holds it and as it is typed without its capitals,
+  // spaces, hyphens and apostrophes ("xian" for Xi'an), and each beginning of it, shows the place;
+  // the whole name takes it, though another place's name holds it too ("xian" in Xianggang).
+  void theFilterShowsEveryPlaceByEveryNameAndItsBeginnings() {
+    SolarTimeDialog dialog(std::nullopt);
+    auto* filter = control<QLineEdit>(&dialog, "filter");
+    auto* list = control<QListWidget>(&dialog, "places");
+    QStringList failures;
+    for (int row = 0; row < list->count(); ++row) {
+      const Place& place = places()[row];
+      for (const QString& name : spellings(place)) {
+        for (qsizetype length = 1; length <= name.size(); ++length) {
+          filter->setText(name.left(length));
+          if (list->item(row)->isHidden())
+            failures << QStringLiteral("%1 hidden by \"%2\"").arg(name, name.left(length));
+        }
+        if (dialog.place() != solar_place(place)) {
+          failures << QStringLiteral("\"%1\" took %2")
+                          .arg(name,
+                               dialog.place() ? dialog.place()->name : QStringLiteral("none"));
+        }
+      }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+  }
+
+  // A keyboard user who Tabs round the dialog, and back, and leaves with 确定 keeps what it was
+  // opened with: the list, reached with no row selected, chooses nothing by being reached.
+  void tabbingThroughTheDialogKeepsItsChoice_data() {
+    QTest::addColumn<std::optional<SolarPlace>>("in_use");
+    QTest::newRow("the clock as Beijing time") << std::optional<SolarPlace>();
+    QTest::newRow("a longitude") << std::optional<SolarPlace>(SolarPlace{{}, -74.0});
+    QTest::newRow("a place") << std::optional<SolarPlace>(listed(u"乌鲁木齐"));
+  }
+
+  void tabbingThroughTheDialogKeepsItsChoice() {
+    QFETCH(std::optional<SolarPlace>, in_use);
+    SolarTimeDialog dialog(in_use);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString box = control<QLineEdit>(&dialog, "longitude")->text();
+    QStringList reached;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        reached << QApplication::focusWidget()->objectName();
+        QCOMPARE(dialog.place(), in_use);
+      }
+    }
+    QVERIFY2(reached.contains(QStringLiteral("places")), qPrintable(reached.join(u' ')));
+    QCOMPARE(control<QRadioButton>(&dialog, "beijing")->isChecked(), !in_use.has_value());
+    QCOMPARE(control<QLineEdit>(&dialog, "longitude")->text(), box);
+    // On to 确定, and press it.
+    for (int i = 0; i < 8 && QApplication::focusWidget()->objectName() != u"ok"; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ok"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.place(), in_use);
+  }
+
+  // A place stays chosen, by its name, until the longitude box is edited; an emptied filter
+  // leaves the choice alone.
+  void thePlaceStaysChosenUntilTheBoxIsEdited() {
+    SolarTimeDialog dialog(std::nullopt);
+    auto* filter = control<QLineEdit>(&dialog, "filter");
+    auto* longitude = control<QLineEdit>(&dialog, "longitude");
+    filter->setText(QStringLiteral("Xi'an"));
+    QCOMPARE(dialog.place(), listed(u"西安"));
+    filter->clear();
+    QCOMPARE(dialog.place(), listed(u"西安"));
+    QVERIFY(!control<QListWidget>(&dialog, "places")->item(0)->isHidden());
+    longitude->end(false);
+    QTest::keyClick(longitude, Qt::Key_Backspace);
+    QCOMPARE(dialog.place(), (SolarPlace{{}, read_longitude(to_view(longitude->text())).value()}));
+    QVERIFY(dialog.place()->longitude != listed(u"西安").longitude);
   }
 
   // Typing starts in the filter; Tab and Shift+Tab reach every control.

@@ -538,6 +538,156 @@ def traditional():
     print("the name box's menu in Qt's 繁體 words; Escape closed it")
 
 
+# --- The true solar time dialog by keyboard --------------------------------------------------------
+
+SOLAR_DIALOG = "真太阳时"
+SOLAR_CHOICE = "真太阳时…"
+CLOCK_CHOICE, SUN_CHOICE = "按电脑时钟的北京时间", "按当地真太阳时"
+
+
+def announcement(app):
+    """What the program last announced: the name of its notification, or None."""
+    announcer = pyatspi.utils.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_NOTIFICATION)
+    return announcer.name if announcer is not None else None
+
+
+def open_solar_dialog(app, label):
+    """On the result (from the first box, where the window starts, Shift+Tab goes back to it),
+    Shift+F10 for its menu, and down to 真太阳时…, with Return: the dialog, found on the bus, once
+    it has the focus in its filter."""
+    give_keyboard(app)
+    wait_for("the focus on the first box or the result",
+             lambda: has(label, pyatspi.STATE_FOCUSED) or focused(app) == ENTRIES[0][0], 5)
+    if not has(label, pyatspi.STATE_FOCUSED):
+        xdotool("key", "shift+Tab")
+    wait_for("the focus on the result", lambda: has(label, pyatspi.STATE_FOCUSED), 5)
+    focus_to = []
+
+    def on_focus(event):
+        if event.detail1:
+            focus_to.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pid = app.get_process_id()
+    before = windows_of(pid)
+    xdotool("key", "shift+F10")
+    wait_for("the result's menu to open on Shift+F10", lambda: windows_of(pid) - before, 5)
+    item = None
+    for _ in range(20):
+        heard = len(focus_to)
+        xdotool("key", "Down")
+        deadline = time.monotonic() + 5
+        while len(focus_to) == heard or focus_to[-1].getRole() not in MENU_ITEMS:
+            if time.monotonic() > deadline:
+                raise Failure("Down in the result's menu moved the focus to no item")
+            pump(0.1)
+        item = focus_to[-1]
+        if item.name == SOLAR_CHOICE:
+            break
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    if item is None or item.name != SOLAR_CHOICE:
+        raise Failure(f"Down never reached '{SOLAR_CHOICE}' in the result's menu")
+    xdotool("key", "Return")
+    dialog = wait_for(f"the dialog '{SOLAR_DIALOG}'", lambda: pyatspi.utils.findDescendant(
+        app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG and o.name == SOLAR_DIALOG), 5)
+    wait_for("the focus in the dialog's filter", lambda: focused(app) == "查找城市", 5)
+    print(f"'{SOLAR_CHOICE}' from the result's menu by Shift+F10 and Down: the dialog "
+          f"'{dialog.name}', the focus in its filter")
+    return dialog
+
+
+def dialog_state(dialog):
+    """What the dialog holds: which choice is checked, the longitude box's text and the row of the
+    list that is selected."""
+    found = {}
+    for obj in pyatspi.utils.findAllDescendants(dialog, lambda o: True):
+        found.setdefault((obj.getRole(), obj.name), obj)
+    radios = {name: has(obj, pyatspi.STATE_CHECKED) for (role, name), obj in found.items()
+              if role == pyatspi.ROLE_RADIO_BUTTON}
+    texts = {name: text_of(obj) for (role, name), obj in found.items()
+             if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and name != "查找城市"}
+    lists = [obj for (role, name), obj in found.items() if name == "城市" and
+             role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE)]
+    if not lists:
+        raise Failure("no list '城市' in the dialog")
+    selected = [row.name for row in lists[0] if row is not None and has(row, pyatspi.STATE_SELECTED)]
+    return {"checked": [name for name, on in radios.items() if on], "longitude": texts,
+            "selected": selected}
+
+
+def solar_dialog(expected):
+    """Opens the true solar time dialog from the result's menu, Tabs through every control to 确定
+    and presses it: the dialog holds what it was opened with all the way, and the program
+    announces no change. `expected` is CLOCK_CHOICE or a longitude as the box shows it. Then, on
+    the clock only, opens it again, types xian: 西安 is selected, and 确定 chooses it."""
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    wait_for("the main window's controls",
+             lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
+    label = wait_for("the result label", lambda: result_label(app), 10)
+    dialog = open_solar_dialog(app, label)
+    opened = dialog_state(dialog)
+    print(f"the dialog opened with: {opened}")
+    wanted_checked = [CLOCK_CHOICE] if expected == CLOCK_CHOICE else [SUN_CHOICE]
+    if opened["checked"] != wanted_checked or (expected != CLOCK_CHOICE and expected not in
+                                               opened["longitude"].values()):
+        raise Failure(f"the dialog did not open on {expected}: {opened}")
+    said_before = announcement(app)
+    # The focus followed by its events, as Orca follows it: a list that gets the focus passes it to
+    # its current row, which keeps its focused state after the list has lost it.
+    focus_to = []
+
+    def on_focus(event):
+        if event.detail1:
+            focus_to.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    stops = []
+    for _ in range(12):
+        heard = len(focus_to)
+        xdotool("key", "Tab")
+        deadline = time.monotonic() + 5
+        while len(focus_to) == heard:
+            if time.monotonic() > deadline:
+                raise Failure(f"Tab after {stops} moved the focus nowhere")
+            pump(0.1)
+        pump(0.2)  # the list's row after the list
+        stop = focus_to[-1]
+        stops.append(stop.name)
+        state = dialog_state(dialog)
+        if state != opened:
+            raise Failure(f"Tab to '{stop.name}' changed the dialog from {opened} to {state}")
+        if stop.name == "确定":
+            break
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    print(f"Tab through: {' → '.join(stops)}; the dialog held its choice at every stop")
+    in_list = [name for name in stops if name == "城市" or "（东经" in name or "（西经" in name]
+    if stops[-1] != "确定" or not in_list:
+        raise Failure(f"Tab did not pass the list and reach 确定: {stops}")
+    xdotool("key", "space")
+    wait_for("the dialog to close", lambda: pyatspi.utils.findDescendant(
+        app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG and o.name == SOLAR_DIALOG) is None, 5)
+    pump(0.5)
+    said = announcement(app)
+    print(f"确定 pressed; the program's last announcement: {said!r}")
+    if said != said_before:
+        raise Failure(f"确定 after Tab changed the choice: the program announced {said!r}")
+    print(f"the choice stayed {expected}")
+    if expected != CLOCK_CHOICE:
+        return
+
+    dialog = open_solar_dialog(app, label)
+    xdotool("type", "--delay", "80", "xian")
+    chosen = wait_for("a selected row after typing xian",
+                      lambda: dialog_state(dialog)["selected"], 5)
+    print(f"typed xian: selected {chosen}, checked {dialog_state(dialog)['checked']}")
+    if not chosen[0].startswith("西安（"):
+        raise Failure(f"typing xian selected {chosen}, not 西安")
+    xdotool("key", "Return")
+    said = wait_for("the choice announced", lambda: (a := announcement(app)) and
+                    a.startswith("已改用真太阳时：西安") and a, 5)
+    print(f"Return: announced {said!r}")
+
+
 def starts_as_2009():
     """Started again with no option: the 2009 edition, whatever was chosen before."""
     app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
@@ -568,6 +718,10 @@ def main():
                             "reading and solar moment to FILE")
     steps.add_argument("--hour-reading", metavar="FILE",
                        help="on a clock set to FILE's solar moment: require FILE's reading")
+    steps.add_argument("--solar-dialog", metavar="CHOICE",
+                       help="the true solar time dialog by keyboard: Tab to 确定 keeps CHOICE (the "
+                            "clock's words, or the longitude as its box shows it); on the clock, "
+                            "typing xian selects 西安")
     args = parser.parse_args()
     sys.stdout.reconfigure(line_buffering=True)  # the steps in order with a failure on stderr
     if args.today_out:
@@ -584,6 +738,8 @@ def main():
         solar_out(args.solar_out)
     elif args.hour_reading:
         hour_reading(args.hour_reading)
+    elif args.solar_dialog:
+        solar_dialog(args.solar_dialog)
     else:
         reading_of_2009(args)
 

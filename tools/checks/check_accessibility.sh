@@ -9,7 +9,9 @@
 # chosen by keyboard from the empty result's menu must give today's reading as --edition current
 # does, nothing may be saved, and the next start is the 2009 edition again. Last, 本时运势 by the
 # sun at 87.6° east on a machine in New York's zone: its details name 真太阳时 as python3-ephem has
-# the sun there, and a clock set to that moment as Beijing time gives the same reading.
+# the sun there, and a clock set to that moment as Beijing time gives the same reading. Then the
+# true solar time dialog by keyboard, opened from the result's menu: Tab through it to 确定 keeps
+# the clock, or a longitude of -74, and typing xian selects 西安.
 # Run from the repository root after a build in build/. Options go to the Python part of 2009
 # (--press-key KEY, --screenshot FILE, --hover); with QINGWU_A11Y_SHOTS set to a folder, pictures of
 # the menu and of today's reading go there. Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb
@@ -92,6 +94,13 @@ stop_program
 solar=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["solar"])' "$tmp/solar.json")
 TZ=Asia/Shanghai start_program faketime "$solar" "$program" --edition current
 /usr/bin/python3 tools/checks/check_accessibility.py --hour-reading "$tmp/solar.json"
+stop_program
+echo "== the true solar time dialog by keyboard: Tab to 确定 keeps the choice; xian finds 西安"
+start_program "$program"
+/usr/bin/python3 tools/checks/check_accessibility.py --solar-dialog 按电脑时钟的北京时间
+stop_program
+start_program "$program" --longitude -74
+/usr/bin/python3 tools/checks/check_accessibility.py --solar-dialog -74
 stop_program
 # Fonts may leave a cache; settings or data would be the choice kept.
 kept=$(find "$tmp/home" "$tmp/config" "$tmp/data" -mindepth 1 -not -type d)

@@ -32,13 +32,16 @@ cleanup() {
 on_exit cleanup
 
 # Waits up to $2 seconds for the process $1 to end and sets rc to its exit code; fails the check
-# when it is still running then.
+# when it is still running then. Its id is dropped once it is reaped: the number may then soon be
+# another process's, which the cleanup must not stop.
 wait_ended() {
-  local i
+  local i id kept=()
   for ((i = 0; i < $2 * 10; i++)); do
     if ! kill -0 "$1" 2>/dev/null; then
       rc=0
       wait "$1" || rc=$?
+      for id in "${pids[@]}"; do [ "$id" = "$1" ] || kept+=("$id"); done
+      pids=("${kept[@]}")
       return 0
     fi
     sleep 0.1
@@ -128,11 +131,14 @@ echo "== the command line: without a console, a message box with the Linux progr
 usage_of_program() { sed -E '1s/^(Usage: |用法：).* \[(options|选项|選項)\]$/\1PROGRAM [\2]/'; }
 # wine hands a program started from a shell no console and no standard handles of its own, as
 # Windows does for a double-click or a shortcut.
-for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2"; do
+# The Windows plugin takes none of X11's options: -title is refused there as any unknown option,
+# as on Linux where the platform is not X11's.
+for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2" "-title --version:2"; do
   set -- ${args%:*}
   # Linux writes an error after the program's name; the box holds the message alone. The help's
   # first line names the program file, wherever it is.
-  expected=$(DISPLAY= "$linux_program" "$@" 2>&1 | sed '1s/^qingwu-guali: //' | usage_of_program) || true
+  expected=$(DISPLAY= QT_QPA_PLATFORM=offscreen "$linux_program" "$@" 2>&1 | sed '1s/^qingwu-guali: //' |
+    usage_of_program) || true
   "$wine" "$exe" "$@" >/dev/null 2>&1 &
   program=$!
   pids+=("$program")
@@ -232,6 +238,7 @@ for attempt in 1 2; do
     fail "the Linux program showed no window: $(cat "$work/linux.log")"
   linux_answer=$(press_and_copy "$linux_window")
   kill "$linux_pid"
+  wait_ended "$linux_pid" 10 "the Linux program, sent TERM,"
   [ "$windows_answer" = "$linux_answer" ] && break
   [ "$attempt" = 1 ] && [ "$(reading_day)" != "$day" ] || {
     echo "the Windows program: $windows_answer" >&2
@@ -301,6 +308,7 @@ linux_window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$linux_pid"
   fail "the Linux program showed no window: $(cat "$work/linux.log")"
 linux_traditional=$(press_and_copy "$linux_window")
 kill "$linux_pid"
+wait_ended "$linux_pid" 10 "the Linux program, sent TERM,"
 if [ "$(reading_day)" = "$day" ]; then
   [ "$traditional_answer" = "$linux_traditional" ] ||
     fail "in 繁體 the Windows program answered \"$traditional_answer\", the Linux program \"$linux_traditional\""

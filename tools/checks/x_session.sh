@@ -41,18 +41,33 @@ x_session_exit() {
   exit "$status"
 }
 
+# The parent of the process $1, or nothing when none runs under that number.
+parent_of() { awk '/^PPid:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
+
 # Stops the processes $@ (a negative id for a whole process group: what setsid started, with all
 # it forks) and the X server and buses started here: TERM first; then, once they and this script's
-# background jobs have ended or after 5 s at most, KILL for whatever is left.
+# background jobs have ended or after 5 s at most, KILL for whatever is left. A process this shell
+# started is signalled only while it is still its child, running or not yet reaped: once reaped,
+# its number may already be another process's (bash still knows such a number, which wait answers
+# at once, where for a number never this shell's child it answers 127). Any other id, and a
+# process group, only while it runs.
 stop_processes() {
-  local - id living=() ids=("$@")
+  local - id children=() others=() living=()
   set +e
-  for id in "$launcher_pid" "$bus_pid" "$xvfb_pid"; do [ -n "$id" ] && ids+=("$id"); done
-  for id in "${ids[@]}"; do kill -- "$id" 2>/dev/null; done
+  for id in "$@" "$launcher_pid" "$bus_pid" "$xvfb_pid"; do
+    [ -n "$id" ] || continue
+    if [ "${id#-}" = "$id" ] && [ "$(parent_of "$id")" = "$$" ]; then
+      children+=("$id")
+    elif [ "${id#-}" != "$id" ] || { wait "$id" 2>/dev/null; [ $? -eq 127 ]; }; then
+      kill -0 -- "$id" 2>/dev/null && others+=("$id")
+    fi
+  done
+  for id in "${children[@]}" "${others[@]}"; do kill -- "$id" 2>/dev/null; done
   for _ in $(seq 50); do
     living=()
+    for id in "${children[@]}"; do [ "$(parent_of "$id")" = "$$" ] && living+=("$id"); done
     # kill -0 -- -ID asks after a whole process group as kill -0 ID after one process.
-    for id in "${ids[@]}"; do kill -0 -- "$id" 2>/dev/null && living+=("$id"); done
+    for id in "${others[@]}"; do kill -0 -- "$id" 2>/dev/null && living+=("$id"); done
     [ ${#living[@]} -eq 0 ] && [ -z "$(jobs -pr)" ] && break
     sleep 0.1
   done

@@ -74,8 +74,8 @@ def main():
             source, translation = message.findtext("source"), message.findtext("translation")
             if translation:
                 pairs.append((source, translation))
-    messages = table("engine/traditional_texts.h", "kBirthFieldMessagesTraditional") + re.findall(
-        r'Message(?:Traditional)? = u"([^"]*)"',
+    messages = re.findall(
+        r'(?:Message(?:Traditional)?|EmptyTraditional|RangeTraditional) = u"([^"]*)"',
         (ROOT / "engine/traditional_texts.h").read_text(encoding="utf-8"))
     for text in [t for _, t in pairs[len(readings):]] + messages:
         for word in MAINLAND_WORDS:

@@ -139,7 +139,7 @@ def main():
     calendar = (ROOT / "engine/calendar.cpp").read_text(encoding="utf-8")
     checks = (ROOT / "engine/checks.cpp").read_text(encoding="utf-8")
     engine_h = (ROOT / "engine/engine.h").read_text(encoding="utf-8")
-    birth = re.findall(r'\{&EntryFields::\w+, u"([^"]*)", u"([^"]*)"', checks)
+    birth = re.findall(r'\{&EntryFields::(\w+), \{u"([^"]*)", u"([^"]*)"\}', checks)
     if len(birth) != 4:
         sys.exit("checks.cpp: expected the four birth fields' messages")
     single = {
@@ -164,7 +164,8 @@ def main():
 
     # The messages take Taiwan's words (s2twp): 電腦, not 計算機, which is a calculator there.
     windows = traditional.read_overrides(scope="windows")
-    birth_messages = traditional.to_traditional([m for pair in birth for m in pair], windows, "s2twp")
+    birth_messages = traditional.to_traditional([m for _, empty, range_ in birth for m in (empty, range_)],
+                                                windows, "s2twp")
     lines = ["namespace qingwu::detail {", ""]
     lines += array("kLineStatementsTraditional", statements_in_traditional(),
                    "The line statements of line_statements.h, row for row.")
@@ -185,8 +186,12 @@ def main():
     lines += array("kDoubleHourNamesTraditional",
                    traditional.to_traditional(array_literals(calendar, "kDoubleHourNames")),
                    "The double-hours 子时 to 亥时.", 6)
-    lines += array("kBirthFieldMessagesTraditional", birth_messages,
-                   "The birth fields' messages, year to hour, each field's emptiness then its range.", 2)
+    lines.append("// Each birth field's messages, named after the field: it is empty, or out of range.")
+    for (field, _, _), empty, range_ in zip(birth, birth_messages[0::2], birth_messages[1::2]):
+        name = "k" + "".join(part.capitalize() for part in field.split("_"))
+        lines.append(f"inline constexpr std::u16string_view {name}EmptyTraditional = {cpp(empty)};")
+        lines.append(f"inline constexpr std::u16string_view {name}RangeTraditional = {cpp(range_)};")
+    lines.append("")
     for name, texts in single.items():
         lines.append(f"inline constexpr std::u16string_view {name}Traditional = "
                      f"{cpp(traditional.to_traditional(texts, windows, 's2twp')[0])};")
