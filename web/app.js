@@ -403,23 +403,14 @@ function chooseOtherYear() {
   listEditions();
 }
 
-// Whether a place goes by a name that holds what is typed: its Chinese names as they are, its
-// English name and pinyin in any case and without spaces or hyphens.
-function goesBy(place, typed) {
-  if (!typed) return true;
-  const latin = typed.replace(/[ -]/g, '').toLowerCase();
-  const fold = (name) => name.replace(/[ -]/g, '').toLowerCase();
-  return place.name.includes(typed) || place.traditional.includes(typed) ||
-    (latin !== '' && (fold(place.english).includes(latin) || (place.pinyin !== '' && fold(place.pinyin).includes(latin))));
-}
-
+// The places that go by what is typed in the filter, as the engine matches them.
 function listPlaces() {
-  const typed = $('filter').value.trim();
   const traditional = script() === TRADITIONAL;
   const list = $('places');
   const options = [];
-  engine.places().forEach((place, index) => {
-    if (!goesBy(place, typed)) return;
+  const all = engine.places();
+  engine.matchingPlaces($('filter').value).forEach((index) => {
+    const place = all[index];
     const option = document.createElement('option');
     option.value = String(index);
     option.textContent = `${traditional ? place.traditional : place.name}（${longitudeText(place.longitude)}）`;
@@ -543,13 +534,22 @@ function connect() {
     $('filter').focus();
   });
   $('filter').addEventListener('input', () => {
+    const chosen = $('places').value;
     listPlaces();
-    // The first place that goes by the name is taken, as a list one types into does.
     const list = $('places');
-    if (list.options.length) {
-      list.selectedIndex = 0;
-      $('longitude').value = boxText(selectedPlace().longitude);
+    const typed = $('filter').value;
+    // An emptied filter shows the whole list and leaves the choice alone.
+    if (typed.trim() === '') {
+      list.value = chosen;
+      return;
     }
+    // The place of that name, else the first that goes by it, is taken, as a list one types into
+    // does: "xian" takes 西安, not 香港 (Xianggang) before it.
+    const named = engine.findPlace(typed);
+    const index = named ? engine.places().indexOf(named) : -1;
+    if (index >= 0 && [...list.options].some((o) => o.value === String(index))) list.value = String(index);
+    else if (list.options.length) list.selectedIndex = 0;
+    if (selectedPlace()) $('longitude').value = boxText(selectedPlace().longitude);
   });
   $('places').addEventListener('change', () => {
     const place = selectedPlace();

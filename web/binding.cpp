@@ -202,6 +202,12 @@ int qw_find_place() {
 
 int qw_place_count() { return static_cast<int>(places().size()); }
 
+// Whether the place at `index` goes by a name that holds the input, as the list is filtered.
+int qw_place_matches(int index) {
+  if (index < 0 || index >= qw_place_count()) return 0;
+  return place_matches(places()[static_cast<std::size_t>(index)], input) ? 1 : 0;
+}
+
 // A place of the list: texts its names (simplified, traditional, English, pinyin); numbers its
 // longitude and latitude.
 void qw_place(int index) {

@@ -139,7 +139,8 @@ function clockTime(t) {
 // "东经87.6°", "西经74°": to a tenth of a degree.
 export function longitudeText(longitude) {
   const tenths = Math.round(Math.abs(longitude) * 10) / 10;
-  return (longitude < 0 ? tr('西经') : tr('东经')) +
+  // The hemisphere of the value shown: -0.04 is 东经0°.
+  return (longitude < 0 && tenths > 0 ? tr('西经') : tr('东经')) +
     (Number.isInteger(tenths) ? String(tenths) : tenths.toFixed(1)) + '°';
 }
 

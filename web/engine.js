@@ -175,6 +175,15 @@ export function places() {
   return placeList;
 }
 
+// The indices of the places that go by a name holding what is typed, as the list is filtered.
+export function matchingPlaces(typed) {
+  writeInput([typed]);
+  const matching = [];
+  for (let i = 0, count = engine.qw_place_count(); i < count; ++i)
+    if (engine.qw_place_matches(i)) matching.push(i);
+  return matching;
+}
+
 // The place of that name (either script, English, pinyin), or null.
 export function findPlace(name) {
   writeInput([name]);

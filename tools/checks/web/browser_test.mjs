@@ -385,6 +385,12 @@ async function tests() {
     equal(await press(page, 'Command4'), clock.answer, 'the answer by Beijing time');
     await openMenu(page);
     await page.click('#sun');
+    // The place of the name typed is taken before the first that holds it: xian is 西安, not 香港.
+    await page.type('#filter', 'xian');
+    check((await page.$eval('#places', (e) => e.selectedOptions[0]?.textContent ?? '')).startsWith('西安（'),
+      `the place taken for xian: ${await page.$eval('#places', (e) => e.selectedOptions[0]?.textContent)}`);
+    await page.click('#filter', { count: 3 });
+    await page.keyboard.press('Backspace');
     await page.type('#filter', 'urumqi');
     await page.click('#solar-ok');
     equal(await page.$eval('#menu', (e) => e.open), false, 'the menu after 确定');
