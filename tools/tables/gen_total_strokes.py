@@ -19,6 +19,7 @@ import sys
 import gen_stroke_table
 from gen_stroke_table import UNIHAN, UNIHAN_VERSION
 from licence import licence_lines
+from unihan import literal
 
 BIAS = 35  # 0 strokes is '#'; the printable characters end at '~' (126)
 MAX_COUNT = 126 - BIAS
@@ -73,19 +74,6 @@ def check(counts, blocks):
             sys.exit(f"block U+{first:04X}..U+{last:04X} has no name in BLOCK_NAMES")
         if first % PER_LINE:
             sys.exit(f"block U+{first:04X} does not start at a multiple of {PER_LINE}")
-
-
-def literal(codes):
-    """A C++ string literal of the given character codes."""
-    out = []
-    for code in codes:
-        ch = chr(code)
-        if ch in '"\\':
-            ch = "\\" + ch
-        elif ch == "?" and out and out[-1].endswith("?"):
-            ch = "\\?"  # "??" and a third character would start a trigraph
-        out.append(ch)
-    return '"' + "".join(out) + '"'
 
 
 def emit(counts, blocks):
