@@ -136,9 +136,10 @@ usage_of_program() { sed -E '1s/^(Usage: |用法：).* \[(options|选项|選項)
 for args in "--version:0" "--help:0" "--edition abc:2" "--edition 2100:2" "-title --version:2"; do
   set -- ${args%:*}
   # Linux writes an error after the program's name; the box holds the message alone. The help's
-  # first line names the program file, wherever it is.
+  # first line names the program file, wherever it is; its last line, where the licence and the
+  # notices are: the copyright file on Linux, the files beside the program in the Windows zip.
   expected=$(DISPLAY= QT_QPA_PLATFORM=offscreen "$linux_program" "$@" 2>&1 | sed '1s/^qingwu-guali: //' |
-    usage_of_program) || true
+    sed 's|：/[^：]*/share/doc/qingwu-guali/copyright$|：COPYING, NOTICES.txt|' | usage_of_program) || true
   "$wine" "$exe" "$@" >/dev/null 2>&1 &
   program=$!
   pids+=("$program")
