@@ -192,6 +192,7 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
   result.script = script_value ? script_named(*script_value).value_or(default_script(ui_languages))
                                : default_script(ui_languages);
   use_script(result.script);
+  result.caption = program_name();
 
   QCommandLineParser parser;
   parser.setApplicationDescription(

@@ -24,6 +24,7 @@ struct CommandLine {
   StrokeCount strokes = StrokeCount::standard;  // --strokes; never saved
   std::optional<SolarPlace> place;  // for run: where the double-hour follows the sun, if anywhere
   QString output;  // for help and version, the text for stdout; for error, the message for stderr
+  QString caption = kProgramName;  // the program's name in the script, for a message box's title
 };
 
 namespace detail {

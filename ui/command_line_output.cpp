@@ -36,8 +36,9 @@ void show_command_line_output(const CommandLine& command_line) {
   const QString text = command_line.output.trimmed();
 #ifdef Q_OS_WIN
   if (detail::needs_message_box()) {
-    // Titled with the program's name in the script in use: 青梧卦曆 in 繁體.
-    const QString caption = program_name();
+    // Titled with the program's name in the script in use: 青梧卦曆 in 繁體. It was taken while the
+    // command line was read, as the translators go with the application that read it.
+    const QString& caption = command_line.caption;
     MessageBoxW(
         nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
         reinterpret_cast<const wchar_t*>(caption.utf16()),

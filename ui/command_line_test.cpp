@@ -337,6 +337,18 @@ class CommandLineTest : public QObject {
     use_script(Script::simplified);
   }
 
+  // A message box shown after the reading application is gone is still titled in the script.
+  void keepsTheProgramsNameInTheScript() {
+    const QDateTime now(QDate(2026, 12, 12), QTime(12, 0));
+    QCOMPARE(
+        read_command_line({"qingwu-guali", "--script", "traditional", "--strokes", "bogus"}, now)
+            .caption,
+        QStringLiteral("青梧卦曆"));
+    use_script(Script::simplified);
+    QCOMPARE(read_command_line({"qingwu-guali", "--bogus"}, now, {"en-US"}).caption,
+             QStringLiteral("青梧卦历"));
+  }
+
   void answersVersionBesideQtOptions_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("-platform first") << QStringList{"-platform", "offscreen", "--version"};
