@@ -5,7 +5,7 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -305,10 +305,13 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
   }();
   if (parser.isSet(edition_option)) {
     const QString value = parser.value(edition_option);
-    static const QRegularExpression kYear(QStringLiteral("^[0-9]{4}$"));
+    // A year as written: four ASCII digits, no sign or blank.
+    const bool four_digits =
+        value.size() == 4 &&
+        std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (value == QLatin1String("current")) {
       result.edition = Edition(today.year());  // the nearest edition outside 1901..2099
-    } else if (kYear.match(value).hasMatch() && value.toInt() >= Edition::kFirstYear &&
+    } else if (four_digits && value.toInt() >= Edition::kFirstYear &&
                value.toInt() <= Edition::kLastYear) {
       result.edition = Edition(value.toInt());
     } else {

@@ -80,6 +80,12 @@ class CommandLineTest : public QObject {
     QTest::newRow("a signed year")
         << QStringList{"--edition", "+2026"}
         << "无效的版本“+2026”：--edition 取 1901 至 2099 之间的年份，或 current。";
+    QTest::newRow("a year in full-width digits")
+        << QStringList{"--edition", "２０２６"}
+        << "无效的版本“２０２６”：--edition 取 1901 至 2099 之间的年份，或 current。";
+    QTest::newRow("a year with a blank")
+        << QStringList{"--edition", " 2026"}
+        << "无效的版本“ 2026”：--edition 取 1901 至 2099 之间的年份，或 current。";
     QTest::newRow("no value") << QStringList{"--edition"} << "“--edition”之后缺少值。";
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << "未知选项“bogus”。";
     QTest::newRow("an extra argument") << QStringList{"2026"} << "多余的参数：2026";
