@@ -12,10 +12,13 @@ tools/setup.sh windows
 
 qt_version=6.4.2
 toolchain=cmake/mingw-w64-x86_64.cmake
-# Only what the program uses, optimized for size, which also builds faster. Debian's repacked
+# Only what the program uses, optimized for size, which also builds faster. The program is a few
+# plain widgets (labels, line edits, buttons, radio buttons, a spin box, a list, context menus,
+# tooltips, two dialogs with a form) in the Fusion style, painting its own text, with JPEG and PNG
+# pictures; the rest of Qt is left out, and so out of the .exe and the build. Debian's repacked
 # source lacks wintab.h, so no tablet events; without OpenGL, dynamic GL must go too or the
 # Windows platform plugin fails. Direct 2D stays, as QtGui builds its DirectWrite fonts only with
-# it, but not its platform plugin.
+# it, but not its platform plugin. Windows draws the fonts (DirectWrite), so no FreeType.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_optimize_size=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -25,6 +28,41 @@ qt_options=(
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_direct2d1_1=OFF -DFEATURE_style_windowsvista=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_pkg_config=OFF
+  # Core: no MIME database, processes, shared memory, XML streams, file watching, proxy models,
+  # animations, gestures, time zones beyond the local one, or calendars but the Gregorian.
+  -DFEATURE_mimetype=OFF -DFEATURE_process=OFF -DFEATURE_sharedmemory=OFF
+  -DFEATURE_systemsemaphore=OFF -DFEATURE_xmlstream=OFF -DFEATURE_filesystemwatcher=OFF
+  -DFEATURE_proxymodel=OFF -DFEATURE_stringlistmodel=OFF -DFEATURE_animation=OFF
+  -DFEATURE_gestures=OFF -DFEATURE_timezone=OFF -DFEATURE_jalalicalendar=OFF
+  -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_sha3_fast=OFF
+  # Gui: no FreeType, Markdown, ODF, PDF, pictures, movies or image formats but JPEG, PNG, BMP
+  # (the clipboard's) and XPM (the drag cursors'), no item models but the list's, no undo, tray,
+  # session or URL opening.
+  -DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF
+  -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_imageio_text_loading=OFF -DFEATURE_filesystemmodel=OFF
+  -DFEATURE_standarditemmodel=OFF -DFEATURE_undocommand=OFF -DFEATURE_sessionmanager=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_desktopservices=OFF -DFEATURE_whatsthis=OFF
+  # Widgets: only the Fusion style, and none of the widgets and dialogs the program never shows.
+  # Qt 6.4 builds some code whatever the features say: the removed API's stand-ins of the tool bar
+  # and the menu bar (which need the main window), the message box's accessibility (which needs
+  # the check box), and a button's keys (which need button groups, and they the group box). These
+  # stay.
+  -DFEATURE_style_windows=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_effects=OFF
+  -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF -DFEATURE_commandlinkbutton=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_stackedwidget=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_splitter=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_tabbar=OFF
+  -DFEATURE_combobox=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF -DFEATURE_statusbar=OFF
+  -DFEATURE_progressbar=OFF -DFEATURE_dial=OFF -DFEATURE_scroller=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_graphicseffect=OFF -DFEATURE_textedit=OFF -DFEATURE_rubberband=OFF
+  -DFEATURE_statustip=OFF -DFEATURE_sizegrip=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_tableview=OFF
+  -DFEATURE_treeview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_completer=OFF -DFEATURE_undoview=OFF
 )
 qt_targets=(Core Gui Widgets QWindowsIntegrationPlugin QJpegPlugin)
 # Qt Test, for the window tests under wine, is built after the rest and timed on its own.
@@ -54,25 +92,34 @@ private_apt() {
 # Builds Qt from the source package $1 into $qt_prefix, with the apt that private_apt set up. Its
 # own text is part of the cache's key.
 build_qt() {
-  local version=$1 work=$cache/work-$tag started=$SECONDS
+  local version=$1 work=$cache/work-$tag started=$SECONDS phases=() phase_started=$SECONDS
+  # Each phase's seconds, for the "built" line: where the time of a build from nothing goes.
+  phase() { phases+=("$1 $((SECONDS - phase_started)) s"); phase_started=$SECONDS; }
   rm -rf "$qt_prefix" "$work"
   mkdir -p "$work" "$qt_prefix"
   (cd "$work" && apt-get -q "${apt_options[@]}" source --download-only "qt6-base=$version")
   dpkg-source -x "$work"/qt6-base_*.dsc "$work/src"
+  phase source
 
   cp "$toolchain" "$qt_prefix/mingw-w64-x86_64.cmake"
   cmake -G Ninja -S "$work/src" -B "$work/build" "${qt_options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  phase configure
   cmake --build "$work/build" -j"$jobs" --target "${qt_targets[@]}"
-  local test_started=$SECONDS
+  phase libraries
   cmake --build "$work/build" -j"$jobs" --target "${qt_test_targets[@]}"
-  local test_seconds=$((SECONDS - test_started))
+  phase "Qt Test"
   # Whatever else the options leave in the default target is small; installing needs it built.
   cmake --build "$work/build" -j"$jobs"
   cmake --install "$work/build"
+  phase "the rest and installing"
+  # Ninja's record of every step's start and end, to find what a build from nothing spends on.
+  cp "$work/build/.ninja_log" "$qt_prefix/ninja_log"
   rm -rf "$work"
-  echo "built in $((SECONDS - started)) s, Qt Test's share $test_seconds s" >"$qt_prefix/built"
+  local joined
+  printf -v joined '%s, ' "${phases[@]}"
+  echo "built in $((SECONDS - started)) s (${joined%, })" >"$qt_prefix/built"
 }
 
 # Everything that decides what the Qt build holds: the Debian source version (which is also the
