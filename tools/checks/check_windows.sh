@@ -7,9 +7,9 @@
 # the message boxes read word for word; the program used as a person would: the entries filled
 # in, 本日运势 pressed and its reading copied from the result, which must be the Linux program's
 # answer at that moment, in 简体 and with --script traditional in 繁體; the instructions window;
-# a box's own menu in 繁體; and both windows at 144 dpi (QINGWU_WINDOWS_DPI
-# lists others). QINGWU_SCREENSHOTS=DIR keeps pictures of the screen. Every wait is bounded;
-# everything started here is stopped.
+# a box's own menu in 繁體; and both windows at 144 dpi (QINGWU_WINDOWS_DPI lists others), with a
+# Chinese name pasted into the name box there. QINGWU_SCREENSHOTS=DIR keeps pictures of the
+# screen. Every wait is bounded; everything started here is stopped.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 check=check_windows
@@ -333,6 +333,7 @@ snapshot traditional-instructions
 scaled() { echo $((($1 * $2 + 48) / 96)); }
 
 # Scaled screens: most Windows laptops run at 125 % or 150 %. Both windows must grow by the scale.
+pasted_name=陈小明
 for dpi in ${QINGWU_WINDOWS_DPI:-144}; do
   echo "== at $dpi dpi"
   timeout 20 "$wineserver" -k
@@ -346,6 +347,29 @@ for dpi in ${QINGWU_WINDOWS_DPI:-144}; do
   read -r x y < <(place_of "$window")
   settled "$size+$x+$y" "the main window at $dpi dpi"
   snapshot "$dpi-main"
+  # A Chinese name copied in another program, pasted into the name box with Ctrl+V, then copied
+  # back out of it: through the Windows clipboard both ways, the box must hold the name. Then the
+  # box's own menu, in Qt's Chinese words.
+  name_x=$((x + $(scaled "${entries[0]%% *}" "$dpi"))) name_y=$((y + $(scaled 83 "$dpi")))
+  printf '%s' "$pasted_name" | timeout 5 xclip -i -selection clipboard
+  click "$name_x" "$name_y"
+  key ctrl+a ctrl+v
+  printf '%s' "not pasted $RANDOM" | timeout 5 xclip -i -selection clipboard
+  key ctrl+a ctrl+c
+  held=""
+  for _ in $(seq 25); do
+    held=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    [ "$held" = "$pasted_name" ] && break
+    sleep 0.2
+  done
+  [ "$held" = "$pasted_name" ] || fail "at $dpi dpi the name box holds \"$held\" after pasting $pasted_name"
+  key End
+  snapshot "$dpi-pasted-name"
+  timeout 15 xdotool mousemove --sync "$name_x" "$name_y" click 3
+  sleep 1
+  snapshot "$dpi-name-box-menu"
+  key Escape
+  echo "at $dpi dpi: $pasted_name pasted into the name box and copied back out"
   click $((x + $(scaled "${instructions_button[0]}" "$dpi"))) $((y + $(scaled "${instructions_button[1]}" "$dpi")))
   second=$(find_window "$instructions_title") || fail "使用说明 opened no window at $dpi dpi"
   wanted=$(scaled 591 "$dpi")x$(scaled 393 "$dpi")
