@@ -365,7 +365,8 @@ for dpi in ${QINGWU_WINDOWS_DPI:-144}; do
   [ "$held" = "$pasted_name" ] || fail "at $dpi dpi the name box holds \"$held\" after pasting $pasted_name"
   key End
   snapshot "$dpi-pasted-name"
-  timeout 15 xdotool mousemove --sync "$name_x" "$name_y" click 3
+  # The pointer is still on the box from the click; a move there would wait for ever.
+  timeout 15 xdotool click 3
   sleep 1
   snapshot "$dpi-name-box-menu"
   key Escape
