@@ -115,7 +115,7 @@ build_qt() {
   cmake --install "$work/build"
   phase "the rest and installing"
   # Ninja's record of every step's start and end, to find what a build from nothing spends on.
-  cp "$work/build/.ninja_log" "$qt_prefix/ninja_log"
+  [ ! -f "$work/build/.ninja_log" ] || cp "$work/build/.ninja_log" "$qt_prefix/ninja_log"
   rm -rf "$work"
   local joined
   printf -v joined '%s, ' "${phases[@]}"
