@@ -178,11 +178,28 @@ entries=("120 83 Wang" "120 148 1990" "96 189 6" "96 228 15" "96 268 9")
 male=(100 113) day_button=(60 342) result=(106 427) instructions_button=(106 503)
 result_box=(177 100 18 377) # Label10, where the reading is drawn: width, height, left, top
 
+# Presses the keys given, which copy something in the focused window; prints what the clipboard then
+# holds, or nothing when the copy never came: a marker put there first must be replaced, as the
+# other program may still own it.
+copy_with() {
+  local copied="" marker="not copied $RANDOM$RANDOM"
+  printf '%s' "$marker" | timeout 5 xclip -i -selection clipboard
+  [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$marker" ] ||
+    fail "could not put a marker into the clipboard"
+  key "$@"
+  for _ in $(seq 25); do
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    [ -n "$copied" ] && [ "$copied" != "$marker" ] && break
+    copied=""
+    sleep 0.2
+  done
+  printf '%s' "$copied"
+}
+
 # Fills in the main window $1 as a person would, with the mouse and the keyboard, presses 本日运势
-# and copies the result with Ctrl+C; prints what the clipboard then holds, or nothing when the copy
-# never came: a marker put there first must be replaced, as the other program may still own it.
+# and copies the result with Ctrl+C; prints what the clipboard then holds (copy_with).
 press_and_copy() {
-  local window=$1 x y entry ex ey text before copied="" rect marker="not copied $RANDOM$RANDOM"
+  local window=$1 x y entry ex ey text before rect
   read -r x y < <(place_of "$window")
   rect=${result_box[0]}x${result_box[1]}+$((x + result_box[2]))+$((y + result_box[3]))
   settled "$(size_of "$window")+$x+$y" "the main window"
@@ -202,17 +219,7 @@ press_and_copy() {
   [ "$(pixels "$rect")" != "$before" ] || fail "pressing 本日运势 left the result as it was"
   settled "$rect" "the result"
   click $((x + result[0])) $((y + result[1]))
-  printf '%s' "$marker" | timeout 5 xclip -i -selection clipboard
-  [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$marker" ] ||
-    fail "could not put a marker into the clipboard"
-  key ctrl+c
-  for _ in $(seq 25); do
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-    [ -n "$copied" ] && [ "$copied" != "$marker" ] && break
-    copied=""
-    sleep 0.2
-  done
-  printf '%s' "$copied"
+  copy_with ctrl+c
 }
 
 # The day of a press: the day's reading turns at midnight and at 23:00, when the double-hour of the
@@ -350,18 +357,11 @@ for dpi in ${QINGWU_WINDOWS_DPI:-144}; do
   # A Chinese name copied in another program, pasted into the name box with Ctrl+V, then copied
   # back out of it: through the Windows clipboard both ways, the box must hold the name. Then the
   # box's own menu, in Qt's Chinese words.
-  name_x=$((x + $(scaled "${entries[0]%% *}" "$dpi"))) name_y=$((y + $(scaled 83 "$dpi")))
+  read -r ex ey _ <<<"${entries[0]}"
   printf '%s' "$pasted_name" | timeout 5 xclip -i -selection clipboard
-  click "$name_x" "$name_y"
+  click $((x + $(scaled "$ex" "$dpi"))) $((y + $(scaled "$ey" "$dpi")))
   key ctrl+a ctrl+v
-  printf '%s' "not pasted $RANDOM" | timeout 5 xclip -i -selection clipboard
-  key ctrl+a ctrl+c
-  held=""
-  for _ in $(seq 25); do
-    held=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-    [ "$held" = "$pasted_name" ] && break
-    sleep 0.2
-  done
+  held=$(copy_with ctrl+a ctrl+c)
   [ "$held" = "$pasted_name" ] || fail "at $dpi dpi the name box holds \"$held\" after pasting $pasted_name"
   key End
   snapshot "$dpi-pasted-name"
