@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program, build-windows/ui/qingwu-guali.exe: one file that runs without installing.
 # Qt for Windows is built once from Debian's own qt6-base sources, statically, into a cache outside
-# the checkout, and reused from there. Usage: tools/windows.sh [qt|tests|bench]   ("qt": only make
+# the checkout, and reused from there. Usage: tools/windows.sh [qt|tests|bench|prepare] ("qt": only make
 # sure of Qt; "tests": every test for Windows, in build-windows-tests/, to run under wine; "bench":
-# the start-up programs, in build-windows-bench/)
+# the start-up programs, in build-windows-bench/; "prepare": only match qt6-base-dev to the source
+# Qt would be built from, so that a build of Qt left to run beside other work changes no package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh windows
@@ -28,6 +29,13 @@ qt_options=(
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_direct2d1_1=OFF -DFEATURE_style_windowsvista=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_pkg_config=OFF
+  # The raster engine keeps its baseline SSE2 code, without the copies compiled for later
+  # processors or the 16-bit and floating-point pixel formats that no picture here has. HarfBuzz
+  # stays: without it Qt finds no place to stretch a line of Chinese, and the instructions' notes
+  # would lose their justified right edge.
+  -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
+  -DFEATURE_sse3=OFF -DFEATURE_ssse3=OFF -DFEATURE_sse4_1=OFF -DFEATURE_sse4_2=OFF -DFEATURE_avx=OFF
+  -DFEATURE_f16c=OFF -DFEATURE_avx2=OFF -DFEATURE_avx512f=OFF
   # Core: no MIME database, processes, shared memory, XML streams, file watching, proxy models,
   # animations, gestures, time zones beyond the local one, or calendars but the Gregorian.
   -DFEATURE_mimetype=OFF -DFEATURE_process=OFF -DFEATURE_sharedmemory=OFF
@@ -224,7 +232,9 @@ if ! cache_ready; then
     hold_prefix
   fi
 fi
-if cache_ready; then
+if [ "${1:-}" = prepare ]; then
+  exit 0
+elif cache_ready; then
   echo "Qt for Windows: $qt_prefix ($(cat "$qt_prefix/built"))"
 else
   tidy_cache
@@ -259,7 +269,7 @@ case "${1:-}" in
     options=(-DQINGWU_BUILD_TESTS=OFF)
     targets=(--target qingwu-guali)
     ;;
-  *) echo "usage: tools/windows.sh [qt|tests|bench]" >&2; exit 2 ;;
+  *) echo "usage: tools/windows.sh [qt|tests|bench|prepare]" >&2; exit 2 ;;
 esac
 
 # Qt's own toolchain file finds the Windows Qt and chains to the MinGW one kept beside it. A
