@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of every reading against its line: each outcome word the line holds (吉, 无咎, 利 …) is
-// said in the reading, and each bridge between a grade and a line that disagree is recorded.
+// said in the reading, each bridge between a grade and a line that disagree is recorded, and each
+// row whose body ran against its grade is mended or kept for a reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/engine.h"
 #include "judgements/bridges_tsv.h"
 #include "judgements/judgements.h"
+#include "judgements/tone_pass_tsv.h"
 
 namespace qingwu {
 namespace {
@@ -240,65 +242,162 @@ bool grade_and_line_disagree(int key) {
   return false;
 }
 
-struct Bridge {
-  int key = 0;
-  std::u16string source;   // where the words stand
-  std::u16string words;    // the source's words
-  std::u16string reading;  // the words of the reading that carry them
-};
-
-// The rows of bridges.tsv: key, source, words, reading, tab-separated, below its header; lines
-// that begin with # are comments.
-std::vector<Bridge> bridges() {
-  std::vector<Bridge> rows;
-  bool header = true;
-  for (std::u16string_view rest = detail::kBridgesTsv; !rest.empty();) {
+// The rows of a table of tab-separated fields below its header; lines that begin with # are
+// comments. A row of another number of fields than the header's is a failure.
+std::vector<std::vector<std::u16string>> tsv_rows(std::u16string_view tsv,
+                                                  std::u16string_view header) {
+  std::vector<std::vector<std::u16string>> rows;
+  bool first = true;
+  std::size_t width = 0;
+  for (std::u16string_view rest = tsv; !rest.empty();) {
     const std::u16string_view line = rest.substr(0, rest.find(u'\n'));
     rest.remove_prefix(std::min(rest.size(), line.size() + 1));
     if (line.empty() || line.front() == u'#') continue;
-    if (std::exchange(header, false)) {
-      EXPECT_EQ(line, u"key\tsource\twords\treading");
-      continue;
-    }
-    std::vector<std::u16string_view> fields;
+    std::vector<std::u16string> fields;
     for (std::size_t from = 0; from <= line.size();) {
       const std::size_t to = std::min(line.find(u'\t', from), line.size());
-      fields.push_back(line.substr(from, to - from));
+      fields.emplace_back(line.substr(from, to - from));
       from = to + 1;
     }
-    Bridge bridge;
-    if (fields.size() == 4 && fields[0].size() == 3) {
-      for (char16_t c : fields[0]) bridge.key = bridge.key * 10 + (c - u'0');
-      bridge.source = fields[1];
-      bridge.words = fields[2];
-      bridge.reading = fields[3];
+    if (std::exchange(first, false)) {
+      EXPECT_EQ(line, header);
+      width = fields.size();
+      continue;
     }
-    rows.push_back(bridge);
+    EXPECT_EQ(fields.size(), width) << utf8(line);
+    fields.resize(width);
+    rows.push_back(std::move(fields));
   }
   return rows;
 }
 
-TEST(Bridges, EachKeyIsARowWhoseGradeAndLineDisagree) {
+// A three-digit key, or 0.
+int key_of(std::u16string_view field) {
+  if (field.size() != 3) return 0;
+  int key = 0;
+  for (char16_t c : field) {
+    if (c < u'0' || c > u'9') return 0;
+    key = key * 10 + (c - u'0');
+  }
+  return key;
+}
+
+struct Bridge {
+  int key = 0;
+  std::u16string kind;     // outcome: an outcome word against the grade; tone: the body as a whole
+  std::u16string source;   // where the words stand
+  std::u16string given;    // words: the source quoted; sense: a commentary's sense told
+  std::u16string words;    // the source's words, or its sense
+  std::u16string reading;  // the words of the reading that carry them
+};
+
+std::vector<Bridge> bridges() {
+  std::vector<Bridge> rows;
+  for (auto& f : tsv_rows(detail::kBridgesTsv, u"key\tkind\tsource\tgiven\twords\treading"))
+    rows.push_back(Bridge{key_of(f[0]), f[1], f[2], f[3], f[4], f[5]});
+  return rows;
+}
+
+// A row that the reading for tone listed: its body read good under a bad grade or bad under a good
+// one, and how it was mended.
+struct ToneRow {
+  int key = 0;
+  std::u16string body;  // good or bad
+  std::u16string mend;  // bridge, other side or kept
+  std::u16string note;
+};
+
+std::vector<ToneRow> tone_pass() {
+  std::vector<ToneRow> rows;
+  for (auto& f : tsv_rows(detail::kTonePassTsv, u"key\tbody\tmend\tnote"))
+    rows.push_back(ToneRow{key_of(f[0]), f[1], f[2], f[3]});
+  return rows;
+}
+
+const ToneRow* listed(int key) {
+  static const std::vector<ToneRow> rows = tone_pass();
+  const auto it =
+      std::find_if(rows.begin(), rows.end(), [&](const ToneRow& r) { return r.key == key; });
+  return it == rows.end() ? nullptr : &*it;
+}
+
+bool has_bridge(int key, std::u16string_view kind) {
+  static const std::vector<Bridge> rows = bridges();
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](const Bridge& b) { return b.key == key && b.kind == kind; });
+}
+
+TEST(Bridges, EachJoinsARowOfItsKind) {
   const auto rows = bridges();
   EXPECT_FALSE(rows.empty());
-  std::set<int> seen;
+  std::set<std::pair<int, std::u16string>> seen;
   for (const Bridge& b : rows) {
-    ASSERT_FALSE(yaoci(b.key).empty()) << "not a row of four fields with a key: " << b.key;
-    EXPECT_TRUE(seen.insert(b.key).second) << b.key << " twice";
-    EXPECT_TRUE(grade_and_line_disagree(b.key))
-        << b.key << " " << utf8(line_statement(code_of(b.key))) << " → " << utf8(yaoci(b.key));
+    ASSERT_FALSE(yaoci(b.key).empty()) << "not a row with a key: " << b.key;
+    EXPECT_TRUE(seen.emplace(b.key, b.kind).second) << b.key << " " << utf8(b.kind) << " twice";
+    EXPECT_FALSE(holds(kQuoted, b.key)) << b.key;
+    if (b.kind == u"outcome") {
+      EXPECT_TRUE(grade_and_line_disagree(b.key))
+          << b.key << " " << utf8(line_statement(code_of(b.key))) << " → " << utf8(yaoci(b.key));
+    } else if (b.kind == u"tone") {
+      const ToneRow* row = listed(b.key);
+      EXPECT_TRUE(row && row->mend == u"bridge")
+          << b.key << " is not a row that the reading for tone bridged: " << utf8(yaoci(b.key));
+    } else {
+      ADD_FAILURE() << b.key << " kind " << utf8(b.kind);
+    }
   }
 }
 
 TEST(Bridges, EachNamesItsSourceAndIsCarriedByTheReading) {
-  static const std::set<std::u16string> kSources = {u"卦辞", u"小象", u"程颐《易传》",
-                                                    u"朱熹《本义》"};
+  static const std::set<std::u16string> kClassics = {u"卦辞", u"彖传", u"大象", u"小象"};
+  static const std::set<std::u16string> kCommentaries = {u"程颐《易传》", u"朱熹《本义》"};
   for (const Bridge& b : bridges()) {
-    EXPECT_TRUE(kSources.count(b.source)) << b.key << " " << utf8(b.source);
+    const bool classic = kClassics.count(b.source) > 0;
+    EXPECT_TRUE(classic || kCommentaries.count(b.source)) << b.key << " " << utf8(b.source);
+    // The classics are quoted; only a commentary's sense may be told instead of its words.
+    EXPECT_TRUE(b.given == u"words" || (b.given == u"sense" && !classic))
+        << b.key << " " << utf8(b.source) << " given as " << utf8(b.given);
     EXPECT_FALSE(b.words.empty()) << b.key;
     EXPECT_FALSE(b.reading.empty()) << b.key;
     EXPECT_NE(body_of(yaoci(b.key)).find(b.reading), std::u16string_view::npos)
         << b.key << " " << utf8(yaoci(b.key)) << " does not hold " << utf8(b.reading);
+    // A quotation is of the key's own hexagram and line: the judgement and its 彖 open on the
+    // hexagram's name, the 大象 names it, and a 小象 takes up the words of its line.
+    const std::u16string_view name = hexagram_of(code_of(b.key)).name;
+    const std::u16string_view statement = line_statement(code_of(b.key));
+    if (b.source == u"卦辞" || b.source == u"彖传") {
+      EXPECT_EQ(std::u16string_view(b.words).substr(0, name.size()), name)
+          << b.key << " " << utf8(b.words);
+    } else if (b.source == u"大象") {
+      EXPECT_NE(b.words.find(name), std::u16string::npos) << b.key << " " << utf8(b.words);
+    } else if (b.source == u"小象") {
+      EXPECT_NE(statement.find(std::u16string_view(b.words).substr(0, 2)),
+                std::u16string_view::npos)
+          << b.key << " " << utf8(b.words) << " takes up nothing of " << utf8(statement);
+    }
+  }
+}
+
+TEST(TonePass, EachRowRanAgainstItsGradeAndHasItsMend) {
+  const auto rows = tone_pass();
+  EXPECT_FALSE(rows.empty());
+  std::set<int> seen;
+  for (const ToneRow& r : rows) {
+    ASSERT_FALSE(yaoci(r.key).empty()) << "not a row with a key: " << r.key;
+    EXPECT_TRUE(seen.insert(r.key).second) << r.key << " twice";
+    EXPECT_FALSE(holds(kQuoted, r.key)) << r.key;
+    const std::u16string_view grade = grade_of(yaoci(r.key));
+    const bool good_grade = grade == u"吉" || grade == u"半吉";
+    EXPECT_TRUE((r.body == u"good" && !good_grade) || (r.body == u"bad" && good_grade))
+        << r.key << " body " << utf8(r.body) << " under " << utf8(grade);
+    if (r.mend == u"bridge") {
+      EXPECT_TRUE(has_bridge(r.key, u"tone")) << r.key << " has no tone bridge";
+    } else if (r.mend == u"other side" || r.mend == u"kept") {
+      EXPECT_FALSE(has_bridge(r.key, u"tone")) << r.key << " is " << utf8(r.mend);
+      EXPECT_FALSE(r.note.empty()) << r.key << " " << utf8(r.mend) << " without its reason";
+    } else {
+      ADD_FAILURE() << r.key << " mend " << utf8(r.mend);
+    }
   }
 }
 
