@@ -15,7 +15,7 @@ static_assert(kStrokeBlockBias == 35);
 // The 康熙 count of each character in each script (of the form it is counted by, for a
 // simplified character); '#' where there is none.
 // U+3400..U+4DAE, 6575 code points, alike in every table
-inline constexpr std::string_view kKangxiStrokesShared0 =
+inline constexpr std::string_view kKangxiStrokesShared1 =
     // U+3400
     "#######################################################/#####.##"
     "########-################################8################2#####"
@@ -1231,8 +1231,6 @@ inline constexpr std::string_view kKangxiStrokesShared5 =
     "#6C#777#?D";
 
 inline constexpr std::array<StrokeBlock, 6> kKangxiStrokesSimplified = {{
-    // U+3400..U+4DAE, 6575 code points
-    {U'\U00003400', kKangxiStrokesShared0},
     // U+4E00..U+9FFA, 20987 code points
     {U'\U00004E00',
      // U+4E00
@@ -1584,6 +1582,8 @@ inline constexpr std::array<StrokeBlock, 6> kKangxiStrokesSimplified = {{
      "669::;;<>G14568:1:234566677777777777888888999:::::;;;;5;<<<<?\?F2"
      "45677777899;;356678999CDS39938?3489<==##########################"
      "####################5########################0####6#3557##9"},
+    // U+3400..U+4DAE, 6575 code points
+    {U'\U00003400', kKangxiStrokesShared1},
     // U+F900..U+FA2D, 302 code points
     {U'\U0000F900', kKangxiStrokesShared2},
     // U+20000..U+2EB87, 60296 code points
@@ -1593,16 +1593,14 @@ inline constexpr std::array<StrokeBlock, 6> kKangxiStrokesSimplified = {{
     // U+30000..U+31349, 4938 code points
     {U'\U00030000', kKangxiStrokesShared5},
 }};
-static_assert(kKangxiStrokesSimplified[0].counts.size() == 6575);
-static_assert(kKangxiStrokesSimplified[1].counts.size() == 20987);
+static_assert(kKangxiStrokesSimplified[0].counts.size() == 20987);
+static_assert(kKangxiStrokesSimplified[1].counts.size() == 6575);
 static_assert(kKangxiStrokesSimplified[2].counts.size() == 302);
 static_assert(kKangxiStrokesSimplified[3].counts.size() == 60296);
 static_assert(kKangxiStrokesSimplified[4].counts.size() == 15);
 static_assert(kKangxiStrokesSimplified[5].counts.size() == 4938);
 
 inline constexpr std::array<StrokeBlock, 6> kKangxiStrokesTraditional = {{
-    // U+3400..U+4DAE, 6575 code points
-    {U'\U00003400', kKangxiStrokesShared0},
     // U+4E00..U+9FFA, 20987 code points
     {U'\U00004E00',
      // U+4E00
@@ -1954,6 +1952,8 @@ inline constexpr std::array<StrokeBlock, 6> kKangxiStrokesTraditional = {{
      "669::;;<>G14568:1:234566677777777777888888999:::::;;;;;;<<<<?\?F2"
      "45677777899;;356678999CDS39938?3489<==##########################"
      "####################5########################0####6#3557##9"},
+    // U+3400..U+4DAE, 6575 code points
+    {U'\U00003400', kKangxiStrokesShared1},
     // U+F900..U+FA2D, 302 code points
     {U'\U0000F900', kKangxiStrokesShared2},
     // U+20000..U+2EB87, 60296 code points
@@ -1963,8 +1963,8 @@ inline constexpr std::array<StrokeBlock, 6> kKangxiStrokesTraditional = {{
     // U+30000..U+31349, 4938 code points
     {U'\U00030000', kKangxiStrokesShared5},
 }};
-static_assert(kKangxiStrokesTraditional[0].counts.size() == 6575);
-static_assert(kKangxiStrokesTraditional[1].counts.size() == 20987);
+static_assert(kKangxiStrokesTraditional[0].counts.size() == 20987);
+static_assert(kKangxiStrokesTraditional[1].counts.size() == 6575);
 static_assert(kKangxiStrokesTraditional[2].counts.size() == 302);
 static_assert(kKangxiStrokesTraditional[3].counts.size() == 60296);
 static_assert(kKangxiStrokesTraditional[4].counts.size() == 15);
