@@ -81,6 +81,17 @@ void BM_ForecastTodayKangxi(benchmark::State& state) {
 }
 BENCHMARK(BM_ForecastTodayKangxi);
 
+// By the 康熙 count in simplified characters: 魏静, 静 counted as 靜.
+void BM_ForecastTodayKangxiSimplified(benchmark::State& state) {
+  const qingwu::EntryFields entries{u"魏静", u"1990", u"6", u"15", u"9", qingwu::Gender::female};
+  const qingwu::Moment now{2009, 6, 10, 14};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(qingwu::forecast(qingwu::Horizon::day, entries, now, qingwu::Edition(),
+                                              qingwu::Script::simplified,
+                                              qingwu::StrokeCount::kangxi));
+}
+BENCHMARK(BM_ForecastTodayKangxiSimplified);
+
 // A mis-pasted page of a million characters: the details cost about what the forecast does.
 const qingwu::EntryFields& long_paste() {
   static const qingwu::EntryFields entries{

@@ -94,7 +94,7 @@ ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Momen
   };
   auto strokes_of = [&](CodePoint ch) {
     if (kangxi)
-      if (const int n = kangxi_strokes(ch.value); n != 0) return n;
+      if (const int n = kangxi_strokes(ch.value, traditional); n != 0) return n;
     return standard_of(ch);
   };
   std::size_t i = 0;
@@ -102,8 +102,9 @@ ForecastDetails explain(Horizon horizon, const EntryFields& entries, const Momen
     const CodePoint ch = code_point_at(name, i);
     CharacterStrokes shown{std::u16string(name.substr(i, ch.units)), strokes_of(ch)};
     if (kangxi) {
-      shown.without_kangxi = kangxi_strokes(ch.value) == 0;
-      if (const char32_t form = kangxi_form(ch.value); form != ch.value && !shown.without_kangxi) {
+      shown.without_kangxi = kangxi_strokes(ch.value, traditional) == 0;
+      if (const char32_t form = kangxi_form(ch.value, traditional);
+          form != ch.value && !shown.without_kangxi) {
         if (form > 0xFFFF) {
           shown.form += static_cast<char16_t>(0xD800 + ((form - 0x10000) >> 10));
           shown.form += static_cast<char16_t>(0xDC00 + ((form - 0x10000) & 0x3FF));

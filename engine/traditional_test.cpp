@@ -62,6 +62,9 @@ TEST(StrokeCounts, ChenXiaomingCountsByTheScriptAndTheCountChosen) {
       {u"陈小明", Script::simplified, StrokeCount::kangxi, 27},
       {u"陈小明", Script::traditional, StrokeCount::standard, 18},  // 陈 keeps its group, 7
       {u"張小明", Script::simplified, StrokeCount::standard, 11},   // 張 adds 0 in simplified
+      {u"魏静", Script::simplified, StrokeCount::kangxi, 34},       // 魏 18, 静 as 靜 16
+      {u"魏静", Script::simplified, StrokeCount::standard, 31},
+      {u"魏靜", Script::traditional, StrokeCount::kangxi, 34},
   };
   for (const auto& c : cases) {
     const Casting cast_ =
@@ -96,6 +99,21 @@ TEST(StrokeCounts, TheKangxiDetailsShowTheFormCountedAndWhereTheDictionaryHasNon
     EXPECT_EQ(d.characters[4].strokes, 4);
     EXPECT_EQ(d.casting.strokes, 16 + 15 + 16 + d.characters[3].strokes + 4);
   }
+  // 魏静 in 简体: 魏 by its radical 鬼 in ten strokes, 静 as 靜; in 繁體 庄 is written as it is.
+  const ForecastDetails w = explain(Horizon::year, person(u"魏静庄"), k10June14h, Edition(),
+                                    Script::simplified, StrokeCount::kangxi);
+  ASSERT_EQ(w.characters.size(), 3u);
+  EXPECT_EQ(w.characters[0].form, u"");
+  EXPECT_EQ(w.characters[0].strokes, 18);
+  EXPECT_EQ(w.characters[1].form, u"靜");
+  EXPECT_EQ(w.characters[1].strokes, 16);
+  EXPECT_EQ(w.characters[2].form, u"莊");
+  EXPECT_EQ(w.characters[2].strokes, 13);
+  EXPECT_EQ(w.casting.strokes, 18 + 16 + 13);
+  const ForecastDetails z = explain(Horizon::year, person(u"庄"), k10June14h, Edition(),
+                                    Script::traditional, StrokeCount::kangxi);
+  EXPECT_EQ(z.characters[0].form, u"");
+  EXPECT_EQ(z.characters[0].strokes, 6);
   // By the standard count no form is shown.
   const ForecastDetails s = explain(Horizon::year, person(u"陈"), k10June14h);
   EXPECT_EQ(s.characters[0].form, u"");

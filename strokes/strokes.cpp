@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "strokes/kangxi_strokes_table.h"
+#include "strokes/stroke_blocks.h"
 #include "strokes/stroke_groups.h"
 #include "strokes/taiwan_strokes_table.h"
 #include "strokes/total_strokes_table.h"
@@ -35,17 +36,6 @@ constexpr GroupIndex make_group_index() {
 }
 
 constexpr GroupIndex kGroupIndex = make_group_index();
-
-// The count of a code point in blocks of one byte a code point, or 0 outside them.
-template <std::size_t N>
-int block_lookup(const std::array<TotalStrokeBlock, N>& blocks, char32_t code_point) noexcept {
-  // Unsigned, so a code point below a block wraps round to a large offset and falls outside it too.
-  for (const auto& block : blocks) {
-    const std::uint32_t offset = std::uint32_t{code_point} - std::uint32_t{block.first};
-    if (offset < block.counts.size()) return block.counts[offset] - kTotalStrokeBias;
-  }
-  return 0;
-}
 
 }  // namespace detail
 
@@ -104,11 +94,15 @@ std::int64_t xmbihua_traditional(std::u16string_view name) noexcept {
   return sum;
 }
 
-int kangxi_strokes(char32_t code_point) noexcept {
-  return detail::block_lookup(detail::kKangxiStrokeBlocks, code_point);
+int kangxi_strokes(char32_t code_point, bool traditional) noexcept {
+  return detail::block_lookup(
+      traditional ? detail::kKangxiStrokesTraditional : detail::kKangxiStrokesSimplified,
+      code_point);
 }
 
-char32_t kangxi_form(char32_t code_point) noexcept {
+char32_t kangxi_form(char32_t code_point, bool traditional) noexcept {
+  // 繁體 writes a character of Big5 as it is.
+  if (traditional && taiwan_strokes(code_point) != 0) return code_point;
   const auto& forms = detail::kKangxiForms;
   const auto* found =
       std::lower_bound(forms.begin(), forms.end(), code_point,
@@ -117,7 +111,7 @@ char32_t kangxi_form(char32_t code_point) noexcept {
 }
 
 int kangxi_or_standard(char32_t code_point, bool traditional) noexcept {
-  if (const int count = kangxi_strokes(code_point); count != 0) return count;
+  if (const int count = kangxi_strokes(code_point, traditional); count != 0) return count;
   if (traditional) return traditional_strokes(code_point);
   return code_point <= 0xFFFF ? stroke_group(static_cast<char16_t>(code_point)) : 0;
 }

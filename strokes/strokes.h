@@ -47,14 +47,16 @@ int taiwan_strokes(char32_t code_point) noexcept;
 // every other character counts its total strokes.
 int traditional_strokes(char32_t code_point) noexcept;
 
-// The 康熙字典's count of a character: its radical's strokes in full (氵 as 水) plus the rest; a
-// simplified character counts by its traditional form (陈 as 陳 16). 0 where the dictionary has
-// no entry for the character or its traditional form.
-int kangxi_strokes(char32_t code_point) noexcept;
+// The 康熙字典's count of a character in a script: its radical's strokes in full (氵 as 水) plus
+// the rest. A simplified character counts by the form traditional script writes for it (陈 as 陳
+// 16, 静 as 靜 16), but for surnames and given names written alike (范 11); in 繁體 a character of
+// Big5 counts as written (庄 6) and any other by that form. 0 where the dictionary has no entry
+// for the character or its form.
+int kangxi_strokes(char32_t code_point, bool traditional) noexcept;
 
-// The traditional form a simplified character is counted by in the 康熙 count (叶 gives 葉), or the
-// character itself.
-char32_t kangxi_form(char32_t code_point) noexcept;
+// The form a character is counted by in the 康熙 count in a script (叶 gives 葉), or the character
+// itself.
+char32_t kangxi_form(char32_t code_point, bool traditional) noexcept;
 
 // The strokes a character adds by the 康熙 count: kangxi_strokes, or where it has none the
 // script's own count (traditional_strokes, or the stroke group of a simplified name).

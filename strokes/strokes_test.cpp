@@ -321,9 +321,12 @@ class KangxiStrokes : public testing::TestWithParam<CodeCase> {};
 
 // The count is the same whichever script the name is written in.
 TEST_P(KangxiStrokes, CountsTheRadicalInFull) {
-  EXPECT_EQ(kangxi_strokes(GetParam().code_point), GetParam().strokes);
-  EXPECT_EQ(kangxi_or_standard(GetParam().code_point, false), GetParam().strokes);
-  EXPECT_EQ(kangxi_or_standard(GetParam().code_point, true), GetParam().strokes);
+  for (bool traditional : {false, true}) {
+    EXPECT_EQ(kangxi_strokes(GetParam().code_point, traditional), GetParam().strokes)
+        << "traditional " << traditional;
+    EXPECT_EQ(kangxi_or_standard(GetParam().code_point, traditional), GetParam().strokes)
+        << "traditional " << traditional;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -337,40 +340,93 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{U'思', 9}, CodeCase{U'情', 12}, CodeCase{U'玉', 5}),
     code_point_name);
 
-// A simplified character counts by its traditional form.
+// A simplified character outside Big5 counts by its traditional form in either script; a surname
+// written alike in traditional script counts as written.
 INSTANTIATE_TEST_SUITE_P(SimplifiedForms, KangxiStrokes,
                          testing::Values(CodeCase{U'陈', 16}, CodeCase{U'叶', 15},
                                          CodeCase{U'张', 11}, CodeCase{U'刘', 15},
                                          CodeCase{U'郑', 19}, CodeCase{U'黄', 12},
-                                         CodeCase{U'范', 11}, CodeCase{U'后', 6}),
+                                         CodeCase{U'范', 11}, CodeCase{U'后', 6},
+                                         CodeCase{U'于', 3}, CodeCase{U'游', 13},
+                                         CodeCase{U'岳', 8}, CodeCase{U'才', 3},
+                                         CodeCase{U'静', 16}, CodeCase{U'凤', 14},
+                                         CodeCase{U'涛', 18}, CodeCase{U'头', 16}),
                          code_point_name);
+
+// A radical counts as the dictionary numbers it, whatever the mainland count of its ideograph:
+// 廴 3 (建 9, 延 7), 瓦 5 (瓶 11), 禸 5 (禹 9), 骨 10 (髓 23), 鬼 10 (魏 18, 魁 14), 鼎 13,
+// 龜 16; and every radical ideograph counts so itself. A radical's form stands as written.
+INSTANTIATE_TEST_SUITE_P(
+    Radicals, KangxiStrokes,
+    testing::Values(CodeCase{U'建', 9}, CodeCase{U'延', 7}, CodeCase{U'廷', 7}, CodeCase{U'瓶', 11},
+                    CodeCase{U'禹', 9}, CodeCase{U'髓', 23}, CodeCase{U'魏', 18},
+                    CodeCase{U'魁', 14}, CodeCase{U'鬼', 10}, CodeCase{U'骨', 10},
+                    CodeCase{U'瓦', 5}, CodeCase{U'禸', 5}, CodeCase{U'鼎', 13},
+                    CodeCase{U'龜', 16}, CodeCase{U'廴', 3}, CodeCase{U'一', 1},
+                    CodeCase{U'龠', 17}, CodeCase{U'水', 4}, CodeCase{U'氵', 3},
+                    CodeCase{U'艹', 3}),
+    code_point_name);
+
+struct ScriptCase {
+  char32_t code_point;
+  int simplified;
+  int traditional;
+};
+
+class KangxiStrokesByScript : public testing::TestWithParam<ScriptCase> {};
+
+// In 繁體 a character of Big5 counts as written; in 简体 a simplified one by its traditional form.
+TEST_P(KangxiStrokesByScript, CountsTheFormOfTheScript) {
+  EXPECT_EQ(kangxi_strokes(GetParam().code_point, false), GetParam().simplified);
+  EXPECT_EQ(kangxi_strokes(GetParam().code_point, true), GetParam().traditional);
+}
+
+INSTANTIATE_TEST_SUITE_P(Big5, KangxiStrokesByScript,
+                         testing::Values(ScriptCase{U'庄', 13, 6}, ScriptCase{U'丰', 18, 4},
+                                         ScriptCase{U'宁', 14, 5}, ScriptCase{U'云', 12, 4},
+                                         ScriptCase{U'万', 15, 3}, ScriptCase{U'台', 5, 5},
+                                         ScriptCase{U'杰', 8, 8}),
+                         [](const auto& info) {
+                           return test_names::of_code_point(info.param.code_point);
+                         });
 
 struct FormCase {
   char32_t character;
+  bool traditional;
   char32_t form;
 };
 
 class KangxiForm : public testing::TestWithParam<FormCase> {};
 
 TEST_P(KangxiForm, NamesTheFormCounted) {
-  EXPECT_EQ(static_cast<unsigned>(kangxi_form(GetParam().character)),
+  EXPECT_EQ(static_cast<unsigned>(kangxi_form(GetParam().character, GetParam().traditional)),
             static_cast<unsigned>(GetParam().form));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, KangxiForm,
-    testing::Values(FormCase{U'陈', U'陳'}, FormCase{U'叶', U'葉'}, FormCase{U'发', U'發'},
-                    // Unihan names the character itself among its traditional forms
-                    FormCase{U'范', U'范'}, FormCase{U'干', U'干'}, FormCase{U'后', U'后'},
-                    FormCase{U'余', U'余'},
-                    // traditional characters and others stand for themselves
-                    FormCase{U'陳', U'陳'}, FormCase{U'A', U'A'}, FormCase{0xD800, 0xD800}),
-    [](const auto& info) { return test_names::of_code_point(info.param.character); });
+    testing::Values(FormCase{U'陈', false, U'陳'}, FormCase{U'陈', true, U'陳'},
+                    FormCase{U'叶', false, U'葉'}, FormCase{U'发', false, U'發'},
+                    FormCase{U'静', false, U'靜'}, FormCase{U'凤', false, U'鳳'},
+                    FormCase{U'庄', false, U'莊'},
+                    // settled by the reviewed list: kept, or another form than OpenCC's
+                    FormCase{U'范', false, U'范'}, FormCase{U'干', false, U'干'},
+                    FormCase{U'后', false, U'后'}, FormCase{U'余', false, U'余'},
+                    FormCase{U'卤', false, U'鹵'},
+                    // 繁體 writes a character of Big5 as it is
+                    FormCase{U'庄', true, U'庄'}, FormCase{U'万', true, U'万'},
+                    // characters OpenCC leaves alone, and others, stand for themselves
+                    FormCase{U'晗', false, U'晗'}, FormCase{U'陳', false, U'陳'},
+                    FormCase{U'A', false, U'A'}, FormCase{0xD800, true, 0xD800}),
+    [](const auto& info) {
+      return std::to_string(info.index) + "_" + test_names::of_code_point(info.param.character);
+    });
 
 TEST(KangxiStrokes, WithoutAnEntryTheScriptsOwnCountStands) {
   // 𰻝 (biang) and its traditional form are in no dictionary of the Qing.
   for (char32_t c : {U'\U00030EDD', U'A', char32_t{0xD800}}) {
-    EXPECT_EQ(kangxi_strokes(c), 0) << static_cast<unsigned>(c);
+    for (bool traditional : {false, true})
+      EXPECT_EQ(kangxi_strokes(c, traditional), 0) << static_cast<unsigned>(c);
     EXPECT_EQ(kangxi_or_standard(c, true), traditional_strokes(c)) << static_cast<unsigned>(c);
     EXPECT_EQ(kangxi_or_standard(c, false), 0) << static_cast<unsigned>(c);
   }
@@ -448,7 +504,15 @@ TEST(KangxiSum, CountsTheSameNameAlikeInEitherScript) {
     EXPECT_EQ(xmbihua_kangxi(u"陈小明", traditional), 27);
     EXPECT_EQ(xmbihua_kangxi(u"叶", traditional), 15);
     EXPECT_EQ(xmbihua_kangxi(u"Li Ming", traditional), 0);
+    // 魏 by its radical 鬼 in ten strokes, in either script
+    EXPECT_EQ(xmbihua_kangxi(u"魏靜", traditional), 34);
   }
+  // 静 counts as 靜 in 简体, so 魏静 is 魏18 靜16; 王凤 counts as 王鳳.
+  EXPECT_EQ(xmbihua_kangxi(u"魏静", false), 34);
+  EXPECT_EQ(xmbihua_kangxi(u"王凤", false), xmbihua_kangxi(u"王鳳", false));
+  EXPECT_EQ(xmbihua_kangxi(u"王凤", false), 18);
+  EXPECT_EQ(xmbihua_kangxi(u"游庄", true), 19);
+  EXPECT_EQ(xmbihua_kangxi(u"游庄", false), 26);
   // Without an entry, the script's count: a supplementary character counts 0 in simplified.
   EXPECT_EQ(xmbihua_kangxi(u"王\U00030EDD", false), 4);
   EXPECT_EQ(xmbihua_kangxi(u"王\U00030EDD", true), 4 + total_strokes(U'\U00030EDD'));

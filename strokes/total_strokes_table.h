@@ -5,23 +5,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later AND Unicode-DFS-2016
 #pragma once
 
-#include <array>
-#include <string_view>
+#include "strokes/stroke_blocks.h"
 
 namespace qingwu::detail {
 
-// A code point's count is stored as the character count + 35, which keeps every count printable
-// (a backslash, and a '?' after a '?', are escaped); a code point in a block's gap, which has
-// no count, stands as 35 ('#').
-inline constexpr int kTotalStrokeBias = 35;
+static_assert(kStrokeBlockBias == 35);
 
-// A run of code points: one character per code point from `first` on.
-struct TotalStrokeBlock {
-  char32_t first;
-  std::string_view counts;
-};
-
-inline constexpr std::array<TotalStrokeBlock, 5> kTotalStrokeBlocks = {{
+inline constexpr std::array<StrokeBlock, 5> kTotalStrokeBlocks = {{
     // Extension A, the hexagram symbols (no count), the unified ideographs:
     // U+3400..U+9FFF, 27648 code points
     {U'\U00003400',
@@ -487,7 +477,6 @@ inline constexpr std::array<TotalStrokeBlock, 5> kTotalStrokeBlocks = {{
     // the compatibility ideographs:
     // U+F900..U+FAD9, 474 code points
     {U'\U0000F900',
-     // U+F900
      "-**0/*(33,+/+68694092,--/030*887A/446+680.--,+*/3673)6/082;001.3"
      ".26*99*200512.1.4,.)2-01..9,22'1,..(4,/'+2-.0,/1.**,+..,+-.5*2/3"
      "*&6-562@62%339)2:2001+2420-4)),-/10+.465(+14+,2..00;1+574/%12*-2"
@@ -1505,7 +1494,6 @@ inline constexpr std::array<TotalStrokeBlock, 5> kTotalStrokeBlocks = {{
     // the compatibility ideographs supplement:
     // U+2F800..U+2FA1D, 542 code points
     {U'\U0002F800',
-     // U+2F800
      "+&$**+,-.0014)*+7+-7'))'-'(*4%&*+,/0),,/&(((),/+,../')&*.(()*)*+"
      ",--../////000123()-.../025*0*)0/(,---../-166).016;*-)&,/&+,-//0/"
      "1)0(/-/33<,.-.01')*,+++39,.-.***,,,,//0/0/11332456*.)++,,-...//0"
@@ -1671,7 +1659,6 @@ inline constexpr std::array<TotalStrokeBlock, 5> kTotalStrokeBlocks = {{
      "9;;=?@-..///00111122234467122335555789:;==@++,,----....//////000"
      "12233445680269>/9225517BB5778479:;9:===/137;26.:"},
 }};
-
 static_assert(kTotalStrokeBlocks[0].counts.size() == 27648);
 static_assert(kTotalStrokeBlocks[1].counts.size() == 474);
 static_assert(kTotalStrokeBlocks[2].counts.size() == 60385);

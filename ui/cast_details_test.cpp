@@ -75,6 +75,13 @@ class CastDetailsTest : public QObject {
     QCOMPARE(
         line(Script::simplified),
         QStringLiteral("陈(陳)16 叶(葉)15 \U00030EDD0，共31画，笔画按康熙字典（字母等不计笔画）"));
+    // 魏 by its radical 鬼 in ten strokes; 静 as traditional script writes it
+    QCOMPARE(
+        cast_details(explain(Horizon::year, person(u"魏静"), now, Edition(), Script::simplified,
+                             StrokeCount::kangxi),
+                     Horizon::year, Edition(), now.year, Script::simplified, StrokeCount::kangxi)
+            .section(u'\n', 0, 0),
+        QStringLiteral("魏18 静(靜)16，共34画，笔画按康熙字典"));
   }
 
   void tellsWhen23CountsAsTheNextDay() {

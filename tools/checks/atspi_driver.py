@@ -50,6 +50,16 @@ KEY_TRADITIONAL = 571
 # By the 康熙 count (--strokes kangxi): 陳 16 (阜 in full, 8) + 3 + 8 = 27; 27 + 5 + 10 = 42 over 8,
 # 兑 (2); 42 + 18 = 60 over 8, 震 (4), and over 6, line 6: key 246.
 KEY_KANGXI = 246
+# In 简体 by the 康熙 count, 魏静: 魏 18 (鬼 in ten strokes) + 静 as 靜 16 = 34; 34 + 5 + 10 = 49
+# over 8, 乾 (1); 49 + 18 = 67 over 8, 离 (3), and over 6, line 1: key 131.
+ENTRIES_KANGXI = [("姓名", "魏静")] + ENTRIES[1:]
+KEY_KANGXI_SIMPLIFIED = 131
+
+
+def simplified_reading(key):
+    """A key's reading in 简体, from the committed table (run from the repository root)."""
+    with open("judgements/judgements.cpp", encoding="utf-8") as f:
+        return dict(re.findall(r'\{(\d{3}), u"(.*?)"', f.read()))[str(key)]
 
 
 def traditional_reading(key):

@@ -20,10 +20,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_driver import (APP_NAME, ENTRIES, ENTRIES_TRADITIONAL, EXPECTED, KEY_KANGXI, KEY_TRADITIONAL,
-                          THEN_TO, THEN_TO_TRADITIONAL, Failure, controls, expect_focus, fill_in,
-                          find_app, focused, give_keyboard, has, result_label, text_of,
-                          traditional_reading, wait_for, xdotool)
+from atspi_driver import (APP_NAME, ENTRIES, ENTRIES_KANGXI, ENTRIES_TRADITIONAL, EXPECTED, KEY_KANGXI,
+                          KEY_KANGXI_SIMPLIFIED, KEY_TRADITIONAL, THEN_TO, THEN_TO_TRADITIONAL, Failure, controls, expect_focus, fill_in,
+                          find_app, focused, give_keyboard, has, result_label, simplified_reading,
+                          text_of, traditional_reading, wait_for, xdotool)
 
 # The details read, right after the line of the cast hexagram, the moving line's classical statement,
 # the changed and nuclear hexagrams, and 体 and 用.
@@ -513,6 +513,27 @@ def kangxi():
     traditional_reading_of(KEY_KANGXI, ("陳16", "共27畫", "筆畫按康熙字典"), "reading-kangxi.png")
 
 
+def kangxi_simplified():
+    """Started with --strokes kangxi in 简体: 魏静 counts 34 strokes, 静 as 靜, and the details say so."""
+    app = wait_for(f"the application '{APP_NAME}' on the AT-SPI bus", find_app, 20)
+    named = wait_for("the main window's controls",
+                     lambda: (found := controls(app)) and THEN_TO[-1] in found and found, 10)
+    label = wait_for("the result label", lambda: result_label(app), 10)
+    fill_in(app, named, ENTRIES_KANGXI, THEN_TO)
+    text, description = press_and_read(label)
+    print(f"简体 by the 康熙 count, 魏静, {THEN_TO[-1]} on 2009-06-10 14:05: {text}")
+    print(f"its details: {description}")
+    shoot("reading-kangxi-simplified.png")
+    want = simplified_reading(KEY_KANGXI_SIMPLIFIED)
+    if text != want:
+        raise Failure(f"expected the reading of key {KEY_KANGXI_SIMPLIFIED}, {want!r}")
+    told = ("魏18 静(靜)16，共34画", "笔画按康熙字典")
+    for word in told:
+        if word not in description:
+            raise Failure(f"the details do not tell {word}")
+    print(f"the reading of key {KEY_KANGXI_SIMPLIFIED}; the details tell " + ", ".join(told))
+
+
 def traditional():
     """Started with --script traditional: 陳小明, counted by Taiwan's standard strokes, gets the
     reading of 22 strokes in 繁體, and the name box's own menu has Qt's 繁體 words."""
@@ -711,6 +732,8 @@ def main():
                        help="with --script traditional: Qt's words and 張小明's reading in 繁體")
     steps.add_argument("--kangxi", action="store_true",
                        help="with --script traditional --strokes kangxi: 陳小明's reading of 27 strokes")
+    steps.add_argument("--kangxi-simplified", action="store_true",
+                       help="with --strokes kangxi: 魏静's reading of 34 strokes, 静 as 靜")
     steps.add_argument("--starts-as-2009", action="store_true",
                        help="with no option: require the 2009 edition")
     steps.add_argument("--solar-out", metavar="FILE",
@@ -732,6 +755,8 @@ def main():
         traditional()
     elif args.kangxi:
         kangxi()
+    elif args.kangxi_simplified:
+        kangxi_simplified()
     elif args.starts_as_2009:
         starts_as_2009()
     elif args.solar_out:

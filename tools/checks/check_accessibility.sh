@@ -11,7 +11,8 @@
 # sun at 87.6° east on a machine in New York's zone: its details name 真太阳时 as python3-ephem has
 # the sun there, and a clock set to that moment as Beijing time gives the same reading. Then the
 # true solar time dialog by keyboard, opened from the result's menu: Tab through it to 确定 keeps
-# the clock, or a longitude of -74, and typing xian selects 西安.
+# the clock, or a longitude of -74, and typing xian selects 西安. By the 康熙 count (--strokes
+# kangxi), 陳小明 in 繁體 and 魏静 in 简体 (静 counted as 靜) give the readings of 27 and 34 strokes.
 # Run from the repository root after a build in build/. Options go to the Python part of 2009
 # (--press-key KEY, --screenshot FILE, --hover); with QINGWU_A11Y_SHOTS set to a folder, pictures of
 # the menu and of today's reading go there. Needs: at-spi2-core python3-pyatspi dbus-daemon xvfb
@@ -85,6 +86,11 @@ stop_program
 echo "== 繁體 by the 康熙 count"
 start_program faketime '2009-06-10 14:05:00' "$program" --script traditional --strokes kangxi
 /usr/bin/python3 tools/checks/check_accessibility.py --kangxi
+stop_program
+
+echo "== 简体 by the 康熙 count: 魏静, 静 counted as 靜"
+start_program faketime '2009-06-10 14:05:00' "$program" --strokes kangxi
+/usr/bin/python3 tools/checks/check_accessibility.py --kangxi-simplified
 stop_program
 
 echo "== 本时运势 by the sun at 87.6° east, on a machine in New York's zone"

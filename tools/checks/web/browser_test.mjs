@@ -359,6 +359,10 @@ async function tests() {
       const { details } = await pressAndCompare(page, id, { edition: 2009, strokes: 1, moment: beijing(JUNE_2009) });
       check(details.startsWith('陈(陳)16 ') && details.includes('笔画按康熙字典'), `the details by the 康熙 count: ${details}`);
     }
+    // 魏 by its radical 鬼 in ten strokes, 静 as traditional script writes it: 34 strokes.
+    await enter(page, { ...王小明, name: '魏静' });
+    const { details: 魏静 } = await pressAndCompare(page, 'Command3', { edition: 2009, strokes: 1, moment: beijing(JUNE_2009) });
+    check(魏静.startsWith('魏18 静(靜)16，共34画'), `the details of 魏静 by the 康熙 count: ${魏静}`);
     await openMenu(page);
     await page.click('#counts input[value="0"]');
     await page.click('#menu-close');
