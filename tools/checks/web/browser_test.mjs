@@ -75,7 +75,7 @@ function reference(horizon, entries, { edition, script = 0, strokes = 0, moment 
   const out = execFileSync(REFERENCE, [horizon, edition, script, strokes, entries.gender, moment].map(String),
     { input, encoding: 'utf8', maxBuffer: 1 << 20 }).split('\n');
   const [, sum, , code] = out[1].split(' ');
-  return { answer: out[0], strokes: sum, code };
+  return { answer: out[0], strokes: sum, code, details: out.slice(2, -1).join('\n') };
 }
 
 // --- the page ------------------------------------------------------------------------------------
@@ -284,6 +284,48 @@ async function tests() {
     equal(await page.$$eval('#details *, #result *:not(.tag)', (e) => e.length), 0, 'elements made from the entries');
     noProblems(page);
     await page.close();
+  });
+
+  await test('the details tell the cast word for word as the desktop does, in both scripts and both counts', async () => {
+    // The lines each platform words its own way on purpose: the way to the menu (right-click or
+    // 选项), --edition current, and --script or ?script=.
+    const platforms = /^(要改用|要看|名中有繁)/;
+    const shared = (details) => details.split('\n').filter((line) => !platforms.test(line)).join('\n');
+    const late = new Date('2009-06-10T23:30:00+08:00');
+    const names = ['王小明', '張小明', '陈小明', 'Ann 王小明', '王'.repeat(20), '𠀀鑫', '龘', ' 王\u3000明\u00a0',
+      '小\u0085明\u200b', ''];
+    // [parameters, clock, edition, the moment as the reference takes it]
+    const settings = [
+      ['', JUNE_2009, 2009, beijing(JUNE_2009)],
+      ['', late, 2009, beijing(late)],
+      ['edition=2009', MARCH_2026, 2009, beijing(MARCH_2026)],
+      ['place=Urumqi', JUNE_2009, 2009, atPlace(JUNE_2009, '乌鲁木齐')],
+      ['longitude=-0.04', late, 2009, atPlace(late, '-0.04')],
+    ];
+    let compared = 0;
+    for (const script of [0, 1]) {
+      for (const strokes of [0, 1]) {
+        for (const [parameters, at, edition, moment] of settings) {
+          const query = [parameters, script ? 'script=traditional' : '', strokes ? 'strokes=kangxi' : '']
+            .filter(Boolean).join('&');
+          const page = await openPage(query ? `?${query}` : '', { at });
+          for (const name of names) {
+            await setEntries(page, { ...王小明, name });
+            for (const id of BUTTONS) {
+              const answer = await press(page, id);
+              const due = reference(BUTTONS.indexOf(id), await entriesShown(page), { edition, script, strokes, moment });
+              const what = `${id} for ${name || 'no name'} (${query || 'no parameters'})`;
+              equal(answer, due.answer, `${what}: the answer`);
+              equal(shared(await text(page, '#details')), shared(due.details), `${what}: the details`);
+              compared += 1;
+            }
+          }
+          noProblems(page);
+          await page.close();
+        }
+      }
+    }
+    console.log(`# ${compared} details held against the desktop's`);
   });
 
   await test('the coverage message in 2026 with ?edition=2009, then this year\'s edition from the menu', async () => {
