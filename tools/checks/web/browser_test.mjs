@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page run in Debian's chromium as a user runs it: entries typed, buttons pressed, the menu
-// used, each answer held against what the native engine (build-web/native's qingwu_web_reference)
-// gives for the same entries and moment. The moment is fixed by a clock put in place before the
+// used, each answer and its details held against what the desktop program (build/'s
+// qingwu_web_reference, tools/checks/web/reference.cpp) gives for the same entries and moment. The moment is fixed by a clock put in place before the
 // page's scripts run, in Beijing's time zone. Then axe on the page, what the page keeps and asks
 // for, the page with the server stopped, and a forecast timed in the page. With QINGWU_WEB_SHOTS=DIR
 // it also leaves pictures of the page there.
 // Usage: node browser_test.mjs   (after tools/web.sh and the reference's build)
+// The site's service worker, a new release and a module that cannot load are tried on copies of the
+// site served apart.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -595,6 +597,35 @@ async function tests() {
     }
   });
 
+  await test('the module refuses entries\' lengths that do not fit what was written, and goes on answering', async () => {
+    const page = await openPage();
+    const results = await page.evaluate(async () => {
+      const imports = { env: { emscripten_notify_memory_growth() {} },
+        wasi_snapshot_preview1: { proc_exit(code) { throw new Error(`exit ${code}`); } } };
+      const { instance } = await WebAssembly.instantiate(await (await fetch('qingwu.wasm')).arrayBuffer(), imports);
+      const m = instance.exports;
+      m._initialize();
+      const call = (lengths, written) => {
+        const at = m.qw_input(written.length);
+        const units = new Uint16Array(m.memory.buffer, at, written.length);
+        for (let i = 0; i < written.length; ++i) units[i] = written.charCodeAt(i);
+        const numbers = new Float64Array(m.memory.buffer, m.qw_numbers(), m.qw_numbers_length());
+        lengths.forEach((length, i) => { numbers[i] = length; });
+        try {
+          return String(m.qw_explain(2, 1, 2009, 0, 0, 2009, 6, 10, 14));
+        } catch (error) {
+          return `trap: ${error.message}`;
+        }
+      };
+      return [call([3, 4, 1, 1, 1], '王小明1990558'), call([3, 4, 1, 1, 1e9], '王小明1990558'),
+        call([-1, 4, 1, 1, 1], '王小明1990558'), call([2.5, 4, 1, 1, 1], '王小明1990558'),
+        call([NaN, 0, 0, 0, 0], ''), call([14, 0, 0, 0, 0], '王小明1990558'), call([3, 4, 1, 1, 1], '王小明1990558')];
+    });
+    equal(results.join(' '), '1 0 0 0 0 0 1', 'what the module answered to lengths right, too long, negative, split, NaN, past the end, right again');
+    noProblems(page);
+    await page.close();
+  });
+
   await test('a forecast timed in the page', async () => {
     const page = await openPage();
     const microseconds = await page.evaluate(async () => {
@@ -702,6 +733,7 @@ async function tests() {
     try {
       const page = await openPage('', { base: other.url, context });
       equal(await page.$eval('body', (e) => e.dataset.ready), 'failed', 'the page without its module');
+      if (SHOTS) await page.screenshot({ path: path.join(SHOTS, '360x740-module-not-loaded.png') });
       equal(await text(page, '#notice'), '未能载入本页的程序文件：第一次打开本页须联网，或网站暂时出错。 重新载入', 'the notice');
       equal(JSON.stringify(await page.$$eval(buttons.map((b) => `#${b}`).join(','), (e) => e.map((b) => b.disabled))),
         JSON.stringify(buttons.map(() => true)), 'the buttons disabled');
