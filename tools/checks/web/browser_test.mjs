@@ -764,7 +764,7 @@ async function tests() {
     }
   });
 
-  await test('a new release served with max-age=3600 reaches the kept files and takes over the page once', async () => {
+  await test('a new release served with max-age=3600 reaches the kept files and takes over an unused page once, a used one at its next opening', async () => {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'qingwu-web-site-'));
     fs.cpSync(SITE, copy, { recursive: true });
     const other = await startServer(copy, { maxAge: 3600 });
@@ -791,20 +791,38 @@ async function tests() {
       await page.waitForFunction(async () => {
         const keys = await caches.keys();
         return keys.length === 1 && keys[0].endsWith('-second');
-      },
-        { timeout: 30_000 });
-      const [, cache, appJs] = await keptAppJs(page, '-second');
-      check(cache !== firstCache, `the cache kept: ${cache}`);
-      check(appJs.includes("dataset.release = 'second'"), `the new cache holds the first build's app.js: ${cache} ${appJs.slice(-80)}`);
+      }, { timeout: 30_000 });
       // Unused yet, the page comes up again on the new release.
       await page.waitForFunction(() => document.documentElement.dataset.release === 'second', { timeout: 30_000 })
         .catch(() => { throw new Error('the page did not come up on the second build\'s app.js'); });
       await page.waitForSelector('body[data-ready]', { timeout: 30_000 });
+      const [, cache, appJs] = await keptAppJs(page, '-second');
+      check(cache !== firstCache, `the cache kept: ${cache}`);
+      check(appJs.includes("dataset.release = 'second'"), `the new cache holds the first build's app.js: ${cache}`);
       equal((await keptAppJs(page))[0], 1, 'the caches kept');
       await enter(page, 王小明);
       await pressAndCompare(page, 'Command3', { edition: 2009, moment: beijing(JUNE_2009) });
       noProblems(page);
       await page.close();
+      // A third build, opened by someone who types at once: the page in use is left as it is, and
+      // the third release shows at the opening after.
+      fs.appendFileSync(path.join(copy, 'app.js'), "document.documentElement.dataset.release = 'third';\n");
+      fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-third'"));
+      const typing = () => document.addEventListener('DOMContentLoaded', () =>
+        document.getElementById('Text2').dispatchEvent(new Event('input', { bubbles: true })));
+      const used = await openPage('', { base: other.url, context, init: typing });
+      await used.evaluate(() => { window.opened = true; });
+      await used.waitForFunction(async () => {
+        const keys = await caches.keys();
+        return keys.length === 1 && keys[0].endsWith('-third');
+      }, { timeout: 30_000 });
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      equal(await used.evaluate(() => `${window.opened} ${document.documentElement.dataset.release}`), 'true second',
+        'the page in use after the third release took over');
+      await used.close();
+      const after = await openPage('', { base: other.url, context });
+      equal(await after.evaluate(() => document.documentElement.dataset.release), 'third', 'the opening after');
+      await after.close();
     } finally {
       await context.close();
       await other.stop();
