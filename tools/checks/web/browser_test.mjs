@@ -33,10 +33,11 @@ let passed = 0;
 let failed = 0;
 const figures = {};
 
-async function test(name, body) {
+// A test's body, bounded by `ms` (two minutes unless it says otherwise).
+async function test(name, body, ms = 120_000) {
   if (ONLY && !ONLY.split('|').some((part) => name.includes(part))) return;
   try {
-    await withTimeout(body(), 120_000, name);
+    await withTimeout(body(), ms, name);
     passed += 1;
     console.log(`ok - ${name}`);
   } catch (error) {
@@ -328,7 +329,7 @@ async function tests() {
       }
     }
     console.log(`# ${compared} details held against the desktop's`);
-  });
+  }, 360_000); // 800 presses, each held against a run of the reference
 
   await test('the coverage message in 2026 with ?edition=2009, then this year\'s edition from the menu', async () => {
     // Without a parameter the page opens on this year's edition.
