@@ -5,7 +5,9 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <span>
 
 #include "engine/engine.h"
 #include "engine/places_table.h"
@@ -252,8 +254,17 @@ bool place_matches(const Place& place, std::u16string_view typed) {
       place.traditional.find(typed) != std::u16string_view::npos)
     return true;
   const std::u16string key = detail::latin_key(typed);
-  return !key.empty() && (detail::latin_key(place.english).find(key) != std::u16string::npos ||
-                          detail::latin_key(place.pinyin).find(key) != std::u16string::npos);
+  if (key.empty()) return false;
+  const auto holds = [&](std::u16string_view name) { return name.find(key) != name.npos; };
+  // A listed place's names were folded when the program was compiled; another is folded here.
+  const std::span<const Place> listed = detail::kPlaces;
+  const std::less<const Place*> before;
+  if (!before(&place, listed.data()) && before(&place, listed.data() + listed.size())) {
+    const detail::PlaceKeys& keys =
+        detail::kPlaceKeys[static_cast<std::size_t>(&place - listed.data())];
+    return holds(keys.english.view()) || holds(keys.pinyin.view());
+  }
+  return holds(detail::latin_key(place.english)) || holds(detail::latin_key(place.pinyin));
 }
 
 std::optional<double> read_longitude(std::u16string_view text) {

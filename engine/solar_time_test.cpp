@@ -325,6 +325,9 @@ TEST_P(PlaceMatches, HoldsWhatIsTypedAsFindPlaceFoldsIt) {
   const Place* place = find_place(GetParam().place);
   ASSERT_NE(place, nullptr);
   EXPECT_EQ(place_matches(*place, GetParam().typed), GetParam().matches);
+  // A place outside the list, whose names are folded on the call, matches as the listed one.
+  const Place copy = *place;
+  EXPECT_EQ(place_matches(copy, GetParam().typed), GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 # engine compiled to WebAssembly by Debian's emscripten (in build-web/wasm/), the page's files from
 # web/, the pictures from ui/assets/, the service worker's list of the site's files, and the
 # source of this checkout as qingwu-guali-source.tar.gz, which the page's licence line links to with
-# the licence and notices.
+# the licence and notices: the tree the site was built from, as it is on disk.
 # With `serve`, it then serves the site on 127.0.0.1 (PORT, default 8009) until Ctrl+C.
 #   tools/web.sh              build
 #   tools/web.sh serve [PORT] build and serve
@@ -59,10 +59,22 @@ version=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
 list=$(printf '%s\n' "./" $files | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
 sed -e "s|@VERSION@|$version|" -e "s|/\* @FILES@ \*/|$list|" web/sw.js >"$site/sw.js"
 
+# The source is the tree the site was just built from, as it is on disk: in a git checkout every
+# file git knows or would take (changes not yet committed included, ignored files such as build
+# folders left out), else the whole folder but the build folders. Packed the same way every time:
+# names sorted, no owners, times or gzip name.
+pack=(tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 --transform 's|^|qingwu-guali/|'
+  --null --no-recursion -cf -)
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git archive --format=tar.gz --prefix=qingwu-guali/ -o "$site/qingwu-guali-source.tar.gz" HEAD
+  git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
+    if [ -f "$file" ]; then printf '%s\0' "$file"; fi  # one deleted but not committed is not there
+  done | "${pack[@]}" -T - | gzip -9n >"$site/qingwu-guali-source.tar.gz"
+  if [ -n "$(git status --porcelain)" ]; then
+    echo "tools/web.sh: the source packed holds changes not committed to $(git rev-parse --short HEAD)"
+  fi
 else
-  tar --exclude='./build*' -czf "$site/qingwu-guali-source.tar.gz" --transform 's|^\.|qingwu-guali|' .
+  find . \( -path './build*' -o -name node_modules \) -prune -o ! -type d -print0 | sed -z 's|^\./||' | LC_ALL=C sort -z |
+    "${pack[@]}" -T - | gzip -9n >"$site/qingwu-guali-source.tar.gz"
 fi
 echo "tools/web.sh: built $site ($(du -sk --exclude=qingwu-guali-source.tar.gz "$site" | cut -f1) KB)"
 

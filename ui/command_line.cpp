@@ -316,9 +316,8 @@ CommandLine read_command_line(const QStringList& arguments, const QDateTime& now
       result.edition = Edition(value.toInt());
     } else {
       return refuse(Words::tr("无效的版本“%1”：--edition 取 %2 至 %3 之间的年份，或 current。")
-                        .arg(value)
-                        .arg(Edition::kFirstYear)
-                        .arg(Edition::kLastYear));
+                        .arg(value, QString::number(Edition::kFirstYear),
+                             QString::number(Edition::kLastYear)));
     }
   }
   return result;

@@ -86,6 +86,16 @@ class CommandLineTest : public QObject {
     QTest::newRow("a year with a blank")
         << QStringList{"--edition", " 2026"}
         << "无效的版本“ 2026”：--edition 取 1901 至 2099 之间的年份，或 current。";
+    // A value that holds a place marker of its own is shown as typed, never filled in.
+    QTest::newRow("a year of %1")
+        << QStringList{"--edition", "%1"}
+        << "无效的版本“%1”：--edition 取 1901 至 2099 之间的年份，或 current。";
+    QTest::newRow("a year of %2%3")
+        << QStringList{"--edition", "%2%3"}
+        << "无效的版本“%2%3”：--edition 取 1901 至 2099 之间的年份，或 current。";
+    QTest::newRow("a place of %1") << QStringList{"--place", "%1"}
+                                   << "未知的地点“%1”：--place 取内置城市的中文名、英文名或拼音；"
+                                      "其他地方请用 --longitude 给出经度。";
     QTest::newRow("no value") << QStringList{"--edition"} << "“--edition”之后缺少值。";
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << "未知选项“bogus”。";
     QTest::newRow("an extra argument") << QStringList{"2026"} << "多余的参数：2026";

@@ -9,16 +9,15 @@ import {
   castDetails, editionChosen, KANGXI, longitudeText, placeText, solarTimeChosen, solarTimeLine, STANDARD,
   strokeCountName,
 } from './details.js';
-import { ACCESSIBLE_NAMES, CONTROLS, PROGRAM_VERSION } from './generated/texts.js';
+import {
+  ACCESSIBLE_NAMES, CONTROLS, FIRST_EDITION, PROGRAM_VERSION, YEAR_FIRST, YEAR_LAST,
+} from './generated/texts.js';
 import { notes, title as notesTitle } from './notes.js';
 import {
   defaultScript, fill, script, scriptNumber, setScript, SIMPLIFIED, TRADITIONAL, tr,
 } from './words.js';
 
 const $ = (id) => document.getElementById(id);
-const YEAR_FIRST = 1901;
-const YEAR_LAST = 2099;
-const FIRST_EDITION = 2009;
 const FORECASTS = [['Command1', engine.YEAR], ['Command2', engine.MONTH], ['Command3', engine.DAY],
   ['Command4', engine.DOUBLE_HOUR]];
 
@@ -27,6 +26,7 @@ const state = {
   place: null, // {name (a listed place's simplified name, or ''), longitude}
   strokes: STANDARD, // or KANGXI, the 康熙字典's count
   detailsOpen: false,
+  used: false, // typed in, pressed or opened: a new release then waits for the next opening
 };
 
 function programName() {
@@ -278,7 +278,8 @@ function readEntries() {
 }
 
 async function showForecast(horizon) {
-  await ready;
+  state.used = true;
+  if (!(await ready)) return;
   const now = new Date();
   const moment = momentAt(now, state.place);
   const details = engine.explain(horizon, readEntries(), moment, state.edition, scriptNumber(),
@@ -288,6 +289,10 @@ async function showForecast(horizon) {
   if (state.place && lines.length)
     lines.push(solarTimeLine(Math.floor(now.getTime() / 1000), state.place));
   showAnswer(details.text, lines);
+  // On a phone the result may be below the screen's edge; it is brought up, the focus left on the
+  // button pressed.
+  const shown = $('Label10').getBoundingClientRect();
+  if (shown.top < 0 || shown.bottom > window.innerHeight) $('Label10').scrollIntoView({ block: 'nearest' });
 }
 
 // Tells a screen reader of a choice made, the focus left where it is.
@@ -310,7 +315,7 @@ function showNotes() {
 }
 
 async function openInstructions() {
-  await ready;
+  if (!(await ready)) return;
   const section = $('instructions');
   section.hidden = false;
   showNotes();
@@ -407,6 +412,8 @@ function chooseOtherYear() {
 function listPlaces() {
   const traditional = script() === TRADITIONAL;
   const list = $('places');
+  // The place chosen stays chosen while the list still holds it: in the other script too.
+  const chosen = list.value;
   const options = [];
   const all = engine.places();
   engine.matchingPlaces($('filter').value).forEach((index) => {
@@ -417,6 +424,7 @@ function listPlaces() {
     options.push(option);
   });
   list.replaceChildren(...options);
+  list.value = chosen;
 }
 
 function boxText(longitude) {
@@ -429,7 +437,8 @@ function showSolarChoice() {
 }
 
 async function openMenu() {
-  await ready;
+  state.used = true;
+  if (!(await ready)) return;
   listEditions();
   for (const input of document.querySelectorAll('input[name="script"]'))
     input.checked = input.value === script();
@@ -488,9 +497,54 @@ function locate() {
 // --- start --------------------------------------------------------------------------------------
 
 let engineReady = false;
+let loadError = null;
+// true once the engine has started, false when it could not: a press before then waits for it.
 const ready = engine.load().then(() => {
   engineReady = true;
+  return true;
+}, (error) => {
+  loadError = error;
+  return false;
 });
+
+// What went wrong, and the way to try again: the page loaded anew.
+function showLoadFailure(error) {
+  const reason = error instanceof engine.LoadError ? error.reason : engine.NOT_LOADED;
+  const message = {
+    [engine.NO_WEBASSEMBLY]: tr('本页无法运行：浏览器须支持 WebAssembly。'),
+    [engine.NOT_LOADED]: tr('未能载入本页的程序文件：第一次打开本页须联网，或网站暂时出错。'),
+    [engine.OTHER_RELEASE]: tr('本页已有新版本，已载入的文件新旧不一。'),
+  }[reason];
+  const p = document.createElement('p');
+  p.textContent = message;
+  if (reason !== engine.NO_WEBASSEMBLY) {
+    const again = document.createElement('button');
+    again.type = 'button';
+    again.id = 'reload';
+    again.textContent = tr('重新载入');
+    again.addEventListener('click', () => window.location.reload());
+    p.append(' ', again);
+  }
+  $('notice').replaceChildren(p);
+  for (const id of ['Command1', 'Command2', 'Command3', 'Command4', 'Command5', 'menu-button'])
+    $(id).disabled = true;
+}
+
+// The service worker keeps the site for offline use. When a new release's worker takes over a
+// page that an old one served, the page loads itself again on the new files, unless it has been
+// used already: then the new release waits for the next opening.
+function keepSite() {
+  if (!('serviceWorker' in navigator)) return;
+  const old = Boolean(navigator.serviceWorker.controller);
+  let reloading = false;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (!old || state.used || reloading) return;
+    reloading = true;
+    window.location.reload();
+  });
+  // It fetches the whole site to keep it: after the page's own load, not during it.
+  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+}
 
 function connect() {
   for (const [name, horizon] of FORECASTS)
@@ -504,6 +558,9 @@ function connect() {
     }
   });
   $('Command5').addEventListener('click', openInstructions);
+  document.addEventListener('input', () => {
+    state.used = true;
+  }, { capture: true });
   $('instructions-close').addEventListener('click', closeInstructions);
   $('menu-button').addEventListener('click', openMenu);
   $('menu-close').addEventListener('click', () => $('menu').close());
@@ -576,15 +633,11 @@ async function start() {
   retranslate();
   connect();
   clearAnswer();
-  // The service worker fetches the whole site to keep it: after the page's own load, not during it.
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-  }
-  try {
-    await ready;
-  } catch (error) {
-    showNotice([tr('本页无法运行：浏览器须支持 WebAssembly。')]);
-    throw error;
+  keepSite();
+  if (!(await ready)) {
+    showLoadFailure(loadError);
+    document.body.dataset.ready = 'failed';
+    return;
   }
   const placeMessages = readPlace(parameters);
   // This year as the forecast will read it: at the place's true solar time where one is given.

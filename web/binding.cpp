@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,17 @@ using namespace qingwu;
 std::u16string input;
 // What the page reads: texts, each after its length in one code unit, and numbers.
 std::u16string output;
-double numbers[64];
+// The most a call writes: qw_explain's 26 numbers of the cast, then two for each character told.
+constexpr std::size_t kHeadNumbers = 26;
+constexpr std::size_t kNumbers = 64;
+static_assert(kHeadNumbers + 2 * kShownCharacters <= kNumbers,
+              "qw_explain writes past the numbers it shares");
+double numbers[kNumbers];
+
+// The number of this crossing: web/engine.js refuses a module of another, which a page would
+// meet with one file of an older release and one of a newer. Raised with any change to the
+// functions below, their numbers or their texts.
+constexpr int kInterface = 2;
 
 void put(std::u16string_view text) {
   // The engine's texts and a name's characters are short; a longer one would not be told.
@@ -36,15 +47,19 @@ void put_hexagram(const Hexagram& h, Script script) {
   put(trigram_name(h.lower, script));
 }
 
-// The entries as the page wrote them: five texts one after another, their lengths in numbers[0..4].
-EntryFields entries(int gender) {
+// The entries as the page wrote them: five texts one after another, their lengths in numbers[0..4];
+// nothing when the lengths are not whole numbers that add up to at most the input's.
+std::optional<EntryFields> entries(int gender) {
   EntryFields e;
   std::u16string* fields[] = {&e.name, &e.birth_year, &e.birth_month, &e.birth_day, &e.birth_hour};
   std::size_t at = 0;
   for (int i = 0; i < 5; ++i) {
-    const auto length = static_cast<std::size_t>(numbers[i]);
-    *fields[i] = std::u16string_view(input).substr(at, length);
-    at += length;
+    const double length = numbers[i];
+    if (!(length >= 0) || length > static_cast<double>(input.size() - at) ||
+        length != std::floor(length))
+      return std::nullopt;
+    *fields[i] = std::u16string_view(input).substr(at, static_cast<std::size_t>(length));
+    at += static_cast<std::size_t>(length);
   }
   e.gender = gender == 1 ? Gender::male : gender == 2 ? Gender::female : Gender::none;
   return e;
@@ -67,15 +82,9 @@ char16_t* qw_input(int units) {
 const char16_t* qw_output() { return output.data(); }
 int qw_output_length() { return static_cast<int>(output.size()); }
 double* qw_numbers() { return numbers; }
+int qw_numbers_length() { return static_cast<int>(kNumbers); }
 
-// The text for the result: a reading, an entry-check message or the coverage message.
-// Script 0 is 简体, 1 繁體; count 0 the standard strokes, 1 the 康熙 count.
-void qw_forecast(int horizon, int gender, int edition, int script, int count, int year, int month,
-                 int day, int hour) {
-  output.clear();
-  put(forecast(static_cast<Horizon>(horizon), entries(gender), {year, month, day, hour},
-               Edition(edition), script_of(script), count_of(count)));
-}
+int qw_interface() { return kInterface; }
 
 // The same forecast with how it was cast. Numbers: outcome, strokes, lunar month and day, the
 // double-hour, next day, the stepped month and day, the count of base terms and the four terms,
@@ -86,13 +95,17 @@ void qw_forecast(int horizon, int gender, int edition, int script, int count, in
 // the upper and the lower trigram; the line's name; the hexagram, the changed and the nuclear one
 // (symbol, name, upper and lower trigram each); the line's statement; the phases of 体 and 用 and
 // their relation; then each character and the form the 康熙 count took for it (or nothing).
-void qw_explain(int horizon, int gender, int edition_year, int script_number, int count, int year,
-                int month, int day, int hour) {
+// Returns 1, or 0 without an answer when the entries' lengths do not fit the input.
+int qw_explain(int horizon, int gender, int edition_year, int script_number, int count, int year,
+               int month, int day, int hour) {
   const Script script = script_of(script_number);
   const Edition edition(edition_year);
+  const std::optional<EntryFields> given = entries(gender);
+  output.clear();
+  if (!given || horizon < 0 || horizon > 3) return 0;
   const ForecastDetails details =
-      explain(static_cast<Horizon>(horizon), entries(gender), {year, month, day, hour}, edition,
-              script, count_of(count));
+      explain(static_cast<Horizon>(horizon), *given, {year, month, day, hour}, edition, script,
+              count_of(count));
   const Casting& c = details.casting;
   const auto date = [&](LunarDay d) {
     return d.month == 0 ? std::u16string()
@@ -125,17 +138,16 @@ void qw_explain(int horizon, int gender, int edition_year, int script_number, in
                          details.more_characters ? 1.0 : 0.0,
                          details.some_uncounted ? 1.0 : 0.0,
                          details.some_counted_in_traditional ? 1.0 : 0.0};
-  constexpr std::size_t kHead = sizeof head / sizeof head[0];
+  static_assert(sizeof head / sizeof head[0] == kHeadNumbers);
   std::copy(std::begin(head), std::end(head), numbers);
   const std::size_t told = details.characters.size();
   for (std::size_t i = 0; i < told; ++i) {
-    numbers[kHead + i] = details.characters[i].strokes;
-    numbers[kHead + told + i] = details.characters[i].without_kangxi ? 1 : 0;
+    numbers[kHeadNumbers + i] = details.characters[i].strokes;
+    numbers[kHeadNumbers + told + i] = details.characters[i].without_kangxi ? 1 : 0;
   }
 
-  output.clear();
   put(c.text);
-  if (c.outcome != Outcome::reading) return;
+  if (c.outcome != Outcome::reading) return 1;
   put(edition.ganzhi());
   put(date(c.lunar));
   put(c.double_hour ? shichen_name(c.double_hour, script) : u"");
@@ -157,6 +169,7 @@ void qw_explain(int horizon, int gender, int edition_year, int script_number, in
     put(ch.character);
     put(ch.form);
   }
+  return 1;
 }
 
 // An edition: numbers its year (the nearest one outside 1901–2099) and its 正月初一; text its

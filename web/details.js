@@ -3,10 +3,8 @@
 // How a reading was cast, told in the lines the desktop program's tooltip shows (ui/cast_details.cpp,
 // ui/solar_time.cpp), from the engine's record and names; the words in the script in use.
 import * as engine from './engine.js';
+import { YEAR_FIRST, YEAR_LAST } from './generated/texts.js';
 import { fill, script, tr, TRADITIONAL } from './words.js';
-
-const YEAR_FIRST = 1901;
-const YEAR_LAST = 2099;
 
 // Nothing but white space, as Qt's QString::trimmed sees it (QChar::isSpace).
 function blank(text) {

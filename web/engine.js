@@ -12,10 +12,29 @@ export const READING = 0;
 export const CHECK_FAILED = 1;
 export const OUTSIDE_SPAN = 2;
 
+// The number of the crossing this script speaks (kInterface in web/binding.cpp).
+const INTERFACE = 2;
+
+// Why the engine could not start: the browser has no WebAssembly, the module could not be
+// fetched or compiled (offline on a first visit, a host's error), or it belongs to another release
+// than this script.
+export const NO_WEBASSEMBLY = 'no-webassembly';
+export const NOT_LOADED = 'not-loaded';
+export const OTHER_RELEASE = 'other-release';
+
+export class LoadError extends Error {
+  constructor(reason, message) {
+    super(message);
+    this.reason = reason;
+  }
+}
+
 let engine = null;
 
 // Fetches and starts the module; the page's own file beside this one.
 export async function load(url = new URL('qingwu.wasm', import.meta.url)) {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+    throw new LoadError(NO_WEBASSEMBLY, 'this browser has no WebAssembly');
   const imports = {
     env: { emscripten_notify_memory_growth() {} },
     wasi_snapshot_preview1: {
@@ -24,20 +43,29 @@ export async function load(url = new URL('qingwu.wasm', import.meta.url)) {
       },
     },
   };
-  // After the pictures the page is first seen with: the module is needed only at the first press.
-  const response = await fetch(url, { priority: 'low' });
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  // A server that does not call it application/wasm gets the slower way.
-  const { instance } = response.headers.get('Content-Type')?.startsWith('application/wasm')
-    ? await WebAssembly.instantiateStreaming(response, imports)
-    : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
-  engine = instance.exports;
-  engine._initialize();
+  let instance;
+  try {
+    // After the pictures the page is first seen with: the module is needed only at the first press.
+    const response = await fetch(url, { priority: 'low' });
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    // A server that does not call it application/wasm gets the slower way.
+    ({ instance } = response.headers.get('Content-Type')?.startsWith('application/wasm')
+      ? await WebAssembly.instantiateStreaming(response, imports)
+      : await WebAssembly.instantiate(await response.arrayBuffer(), imports));
+  } catch (error) {
+    throw new LoadError(NOT_LOADED, `${url} could not be loaded: ${error.message}`);
+  }
+  const exported = instance.exports;
+  const spoken = typeof exported.qw_interface === 'function' ? exported.qw_interface() : 1;
+  if (spoken !== INTERFACE)
+    throw new LoadError(OTHER_RELEASE, `${url} speaks interface ${spoken}, this script ${INTERFACE}`);
+  exported._initialize();
+  engine = exported;
 }
 
 // The views are taken afresh after every call: the module's memory may have grown.
 function numbers() {
-  return new Float64Array(engine.memory.buffer, engine.qw_numbers(), 64);
+  return new Float64Array(engine.memory.buffer, engine.qw_numbers(), engine.qw_numbers_length());
 }
 
 function writeInput(texts) {
@@ -66,26 +94,19 @@ function writeEntries(entries) {
   writeInput([entries.name, entries.year, entries.month, entries.day, entries.hour]);
 }
 
-// entries: {name, year, month, day, hour} as typed and gender 0 (none), 1 (男), 2 (女); moment:
-// {year, month, day, hour}; script 0 (简体) or 1 (繁體); count 0 (the standard strokes) or 1 (the
-// 康熙字典's).
-export function forecast(horizon, entries, moment, edition, script, count = 0) {
-  writeEntries(entries);
-  engine.qw_forecast(horizon, entries.gender, edition, script, count, moment.year, moment.month,
-    moment.day, moment.hour);
-  return readTexts()[0];
-}
-
 function hexagram(texts) {
   const [symbol, name, upper, lower] = texts.splice(0, 4);
   return { symbol, name, upper, lower };
 }
 
 // The forecast with how it was cast: the engine's record and the names it gives for it.
+// entries: {name, year, month, day, hour} as typed and gender 0 (none), 1 (男), 2 (女); moment:
+// {year, month, day, hour}; script 0 (简体) or 1 (繁體); count 0 (the standard strokes) or 1 (the
+// 康熙字典's).
 export function explain(horizon, entries, moment, edition, script, count = 0) {
   writeEntries(entries);
-  engine.qw_explain(horizon, entries.gender, edition, script, count, moment.year, moment.month,
-    moment.day, moment.hour);
+  if (!engine.qw_explain(horizon, entries.gender, edition, script, count, moment.year, moment.month,
+    moment.day, moment.hour)) throw new Error('the engine refused the entries\' lengths');
   const n = Array.from(numbers());
   const texts = readTexts();
   const details = {

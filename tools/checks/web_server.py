@@ -4,8 +4,10 @@
 """Serves the built site to a browser on this machine, as a static host would: on 127.0.0.1 only,
 each file with its type, compressed with gzip where the browser takes it.
 
-Usage: web_server.py FOLDER [PORT]   (PORT 0, the default, takes a free one)
-It prints the address it serves at as its first line, then serves until it is stopped.
+Usage: web_server.py [--max-age SECONDS] FOLDER [PORT]   (PORT 0, the default, takes a free one)
+It prints the address it serves at as its first line, then serves until it is stopped. Every answer
+says "Cache-Control: no-cache"; with --max-age, "max-age=SECONDS" instead, as many static hosts
+send, so that the browser keeps each file that long without asking.
 """
 import gzip
 import http.server
@@ -31,6 +33,7 @@ COMPRESSED = {".html", ".js", ".css", ".wasm", ".webmanifest", ".svg", ".txt"}
 class Handler(http.server.BaseHTTPRequestHandler):
     root: Path
     packed: dict = {}
+    cache_control = "no-cache"
 
     def log_message(self, *args):  # quiet: the checks say what they need
         pass
@@ -64,24 +67,31 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Vary", "Accept-Encoding")
         # Every visit asks again, so a new build shows; offline, the service worker answers.
-        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Cache-Control", self.cache_control)
         self.send_header("X-Content-Type-Options", "nosniff")
         self.end_headers()
         if with_body:
             self.wfile.write(body)
 
     def do_GET(self):
-        self.answer(True)
+        try:
+            self.answer(True)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser stopped reading: a download refused, a page closed
 
     def do_HEAD(self):
         self.answer(False)
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--max-age"] and len(arguments) > 1 and arguments[1].isdigit():
+        Handler.cache_control = f"max-age={arguments[1]}"
+        arguments = arguments[2:]
+    if len(arguments) not in (1, 2):
         sys.exit(__doc__.strip())
-    Handler.root = Path(sys.argv[1]).resolve()
-    port = int(sys.argv[2]) if len(sys.argv) == 3 else 0
+    Handler.root = Path(arguments[0]).resolve()
+    port = int(arguments[1]) if len(arguments) == 2 else 0
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:

@@ -1,20 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page run in Debian's chromium as a user runs it: entries typed, buttons pressed, the menu
-// used, each answer held against what the native engine (build-web/native's qingwu_web_reference)
-// gives for the same entries and moment. The moment is fixed by a clock put in place before the
+// used, each answer and its details held against what the desktop program (build/'s
+// qingwu_web_reference, tools/checks/web/reference.cpp) gives for the same entries and moment. The moment is fixed by a clock put in place before the
 // page's scripts run, in Beijing's time zone. Then axe on the page, what the page keeps and asks
 // for, the page with the server stopped, and a forecast timed in the page. With QINGWU_WEB_SHOTS=DIR
 // it also leaves pictures of the page there.
 // Usage: node browser_test.mjs   (after tools/web.sh and the reference's build)
+// The site's service worker, a new release and a module that cannot load are tried on copies of the
+// site served apart.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { launchBrowser, ROOT, SITE, startServer, withTimeout } from './support.mjs';
 
-const REFERENCE = path.join(ROOT, 'build-web/native/web/qingwu_web_reference');
+const REFERENCE = path.join(ROOT, 'build/ui/qingwu_web_reference');
 const AXE = fs.readFileSync(path.join(ROOT, 'tools/checks/web/node_modules/axe-core/axe.min.js'), 'utf8');
 const SHOTS = process.env.QINGWU_WEB_SHOTS || '';
+// QINGWU_WEB_ONLY='TEXT|TEXT' runs only the tests whose names hold one of them, while one is mended.
+const ONLY = process.env.QINGWU_WEB_ONLY || '';
 const YEAR = 0;
 const MONTH = 1;
 const DAY = 2;
@@ -28,9 +33,11 @@ let passed = 0;
 let failed = 0;
 const figures = {};
 
-async function test(name, body) {
+// A test's body, bounded by `ms` (two minutes unless it says otherwise).
+async function test(name, body, ms = 120_000) {
+  if (ONLY && !ONLY.split('|').some((part) => name.includes(part))) return;
   try {
-    await withTimeout(body(), 120_000, name);
+    await withTimeout(body(), ms, name);
     passed += 1;
     console.log(`ok - ${name}`);
   } catch (error) {
@@ -71,7 +78,7 @@ function reference(horizon, entries, { edition, script = 0, strokes = 0, moment 
   const out = execFileSync(REFERENCE, [horizon, edition, script, strokes, entries.gender, moment].map(String),
     { input, encoding: 'utf8', maxBuffer: 1 << 20 }).split('\n');
   const [, sum, , code] = out[1].split(' ');
-  return { answer: out[0], strokes: sum, code };
+  return { answer: out[0], strokes: sum, code, details: out.slice(2, -1).join('\n') };
 }
 
 // --- the page ------------------------------------------------------------------------------------
@@ -80,9 +87,12 @@ let server;
 let browser;
 const requested = new Set();
 
+// Opens the page at `query`; base: another server's address; context: another browser context
+// (profile); init: a script run before the page's own.
 async function openPage(query = '', { at = JUNE_2009, languages = ['zh-CN', 'zh'],
-  viewport = { width: 360, height: 740, deviceScaleFactor: 2 } } = {}) {
-  const page = await browser.newPage();
+  viewport = { width: 360, height: 740, deviceScaleFactor: 2 }, base = null, context = browser,
+  init = null } = {}) {
+  const page = await context.newPage();
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -92,7 +102,8 @@ async function openPage(query = '', { at = JUNE_2009, languages = ['zh-CN', 'zh'
     page.problems.push(`a dialog opened: ${dialog.message()}`);
     dialog.dismiss();
   });
-  page.on('request', (request) => requested.add(request.url()));
+  // What the site's own pages ask for, which the check below holds to the site's files.
+  if (!base) page.on('request', (request) => requested.add(request.url()));
   await page.emulateTimezone('Asia/Shanghai');
   // The clock and the browser's languages, put in place before any of the page's scripts runs.
   await page.evaluateOnNewDocument((fixed, languages) => {
@@ -110,8 +121,9 @@ async function openPage(query = '', { at = JUNE_2009, languages = ['zh-CN', 'zh'
     Object.defineProperty(Navigator.prototype, 'languages', { get: () => languages });
     Object.defineProperty(Navigator.prototype, 'language', { get: () => languages[0] });
   }, at.getTime(), languages);
+  if (init) await page.evaluateOnNewDocument(init);
   await page.setViewport(viewport);
-  await page.goto(server.url + query, { waitUntil: 'load' });
+  await page.goto((base ?? server.url) + query, { waitUntil: 'load' });
   await page.waitForSelector('body[data-ready]', { timeout: 30_000 });
   return page;
 }
@@ -276,6 +288,48 @@ async function tests() {
     noProblems(page);
     await page.close();
   });
+
+  await test('the details tell the cast word for word as the desktop does, in both scripts and both counts', async () => {
+    // The lines each platform words its own way on purpose: the way to the menu (right-click or
+    // 选项), --edition current, and --script or ?script=.
+    const platforms = /^(要改用|要看|名中有繁)/;
+    const shared = (details) => details.split('\n').filter((line) => !platforms.test(line)).join('\n');
+    const late = new Date('2009-06-10T23:30:00+08:00');
+    const names = ['王小明', '張小明', '陈小明', 'Ann 王小明', '王'.repeat(20), '𠀀鑫', '龘', ' 王\u3000明\u00a0',
+      '小\u0085明\u200b', ''];
+    // [parameters, clock, edition, the moment as the reference takes it]
+    const settings = [
+      ['', JUNE_2009, 2009, beijing(JUNE_2009)],
+      ['', late, 2009, beijing(late)],
+      ['edition=2009', MARCH_2026, 2009, beijing(MARCH_2026)],
+      ['place=Urumqi', JUNE_2009, 2009, atPlace(JUNE_2009, '乌鲁木齐')],
+      ['longitude=-0.04', late, 2009, atPlace(late, '-0.04')],
+    ];
+    let compared = 0;
+    for (const script of [0, 1]) {
+      for (const strokes of [0, 1]) {
+        for (const [parameters, at, edition, moment] of settings) {
+          const query = [parameters, script ? 'script=traditional' : '', strokes ? 'strokes=kangxi' : '']
+            .filter(Boolean).join('&');
+          const page = await openPage(query ? `?${query}` : '', { at });
+          for (const name of names) {
+            await setEntries(page, { ...王小明, name });
+            for (const id of BUTTONS) {
+              const answer = await press(page, id);
+              const due = reference(BUTTONS.indexOf(id), await entriesShown(page), { edition, script, strokes, moment });
+              const what = `${id} for ${name || 'no name'} (${query || 'no parameters'})`;
+              equal(answer, due.answer, `${what}: the answer`);
+              equal(shared(await text(page, '#details')), shared(due.details), `${what}: the details`);
+              compared += 1;
+            }
+          }
+          noProblems(page);
+          await page.close();
+        }
+      }
+    }
+    console.log(`# ${compared} details held against the desktop's`);
+  }, 360_000); // 800 presses, each held against a run of the reference
 
   await test('the coverage message in 2026 with ?edition=2009, then this year\'s edition from the menu', async () => {
     // Without a parameter the page opens on this year's edition.
@@ -548,9 +602,39 @@ async function tests() {
     }
   });
 
+  await test('the module refuses entries\' lengths that do not fit what was written, and goes on answering', async () => {
+    const page = await openPage();
+    const results = await page.evaluate(async () => {
+      const imports = { env: { emscripten_notify_memory_growth() {} },
+        wasi_snapshot_preview1: { proc_exit(code) { throw new Error(`exit ${code}`); } } };
+      const { instance } = await WebAssembly.instantiate(await (await fetch('qingwu.wasm')).arrayBuffer(), imports);
+      const m = instance.exports;
+      m._initialize();
+      const call = (lengths, written) => {
+        const at = m.qw_input(written.length);
+        const units = new Uint16Array(m.memory.buffer, at, written.length);
+        for (let i = 0; i < written.length; ++i) units[i] = written.charCodeAt(i);
+        const numbers = new Float64Array(m.memory.buffer, m.qw_numbers(), m.qw_numbers_length());
+        lengths.forEach((length, i) => { numbers[i] = length; });
+        try {
+          return String(m.qw_explain(2, 1, 2009, 0, 0, 2009, 6, 10, 14));
+        } catch (error) {
+          return `trap: ${error.message}`;
+        }
+      };
+      return [call([3, 4, 1, 1, 1], '王小明1990558'), call([3, 4, 1, 1, 1e9], '王小明1990558'),
+        call([-1, 4, 1, 1, 1], '王小明1990558'), call([2.5, 4, 1, 1, 1], '王小明1990558'),
+        call([NaN, 0, 0, 0, 0], ''), call([14, 0, 0, 0, 0], '王小明1990558'), call([3, 4, 1, 1, 1], '王小明1990558')];
+    });
+    equal(results.join(' '), '1 0 0 0 0 0 1', 'what the module answered to lengths right, too long, negative, split, NaN, past the end, right again');
+    noProblems(page);
+    await page.close();
+  });
+
   await test('a forecast timed in the page', async () => {
     const page = await openPage();
     const microseconds = await page.evaluate(async () => {
+      // The page's own path: the forecast with how it was cast, read out of the module.
       const engine = await import('./engine.js');
       const entries = { name: '王小明', year: '1990', month: '5', day: '5', hour: '8', gender: 1 };
       const moment = { year: 2009, month: 6, day: 10, hour: 14 };
@@ -558,13 +642,13 @@ async function tests() {
       let best = Infinity;
       for (let round = 0; round < 5; ++round) {
         const start = performance.now();
-        for (let i = 0; i < runs; ++i) engine.forecast(engine.DAY, entries, moment, 2009, 0);
+        for (let i = 0; i < runs; ++i) engine.explain(engine.DAY, entries, moment, 2009, 0);
         best = Math.min(best, (performance.now() - start) * 1000 / runs);
       }
       return best;
     });
     figures.forecast_us = Number(microseconds.toFixed(2));
-    console.log(`# a forecast in the page (王小明, 本日运势): ${figures.forecast_us} µs, the best of 5 rounds of 20,000`);
+    console.log(`# a forecast with its details in the page (王小明, 本日运势): ${figures.forecast_us} µs, the best of 5 rounds of 20,000`);
     // Far above the goal of 10 µs: a forecast gone slow by orders, not a busy machine.
     check(microseconds < 100, `a forecast takes ${microseconds} µs`);
     await page.close();
@@ -597,6 +681,157 @@ async function tests() {
         noProblems(page);
         await page.close();
       }
+    }
+  });
+
+  await test('the place\'s name survives a change of script in the menu', async () => {
+    const page = await openPage('?place=%E4%B9%8C%E9%B2%81%E6%9C%A8%E9%BD%90');
+    await enter(page, 王小明);
+    await openMenu(page);
+    await page.click('#scripts input[value="traditional"]');
+    equal(await page.$eval('#places', (e) => e.selectedOptions[0]?.textContent ?? ''), '烏魯木齊（東經87.6°）',
+      'the place chosen in the list after 繁體');
+    await page.click('#solar-ok');
+    equal(await page.$eval('#menu', (e) => e.open), false, 'the menu after 确定');
+    equal(await text(page, '#announcer'), '已改用繁體。', 'the announcement');
+    const { details } = await pressAndCompare(page, 'Command4',
+      { edition: 2009, script: 1, moment: atPlace(JUNE_2009, '乌鲁木齐') });
+    check(/\n真太陽時 11:5\d（烏魯木齊，東經87\.6°；北京時間14:05，/.test(details), `the details' last line: ${details}`);
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('at 360×740 the result comes into view after a press, the focus left on the button', async () => {
+    const page = await openPage('', { viewport: { width: 360, height: 740, deviceScaleFactor: 2 } });
+    await enter(page, 王小明);
+    // The page scrolled as far as it goes with the button still on the screen, at its bottom edge:
+    // the result below it is out of sight.
+    const below = await page.evaluate(() => {
+      const button = document.getElementById('Command3');
+      const bottom = button.getBoundingClientRect().bottom + window.scrollY;
+      window.scrollTo(0, Math.max(0, bottom - window.innerHeight + 1));
+      button.focus({ preventScroll: true });
+      return document.getElementById('Label10').getBoundingClientRect().bottom > window.innerHeight;
+    });
+    check(below, 'the result is in sight before the press');
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    check((await text(page, '#result')) !== '', 'no answer after Enter on 本日运势');
+    const [top, bottom, height] = await page.evaluate(() => {
+      const r = document.getElementById('Label10').getBoundingClientRect();
+      return [r.top, r.bottom, window.innerHeight];
+    });
+    check(top >= 0 && bottom <= height + 0.5, `the result spans ${top} to ${bottom} of a screen ${height} high`);
+    equal(await page.evaluate(() => document.activeElement.id), 'Command3', 'the focus after the press');
+    if (SHOTS) await page.screenshot({ path: path.join(SHOTS, '360x740-result-in-view.png') });
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('a module that cannot load: what happened is said, the buttons are disabled, and 重新载入 tries again', async () => {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'qingwu-web-site-'));
+    fs.cpSync(SITE, copy, { recursive: true });
+    fs.rmSync(path.join(copy, 'qingwu.wasm'));
+    const other = await startServer(copy);
+    const context = await browser.createBrowserContext();
+    const buttons = ['Command1', 'Command2', 'Command3', 'Command4', 'Command5', 'menu-button'];
+    try {
+      const page = await openPage('', { base: other.url, context });
+      equal(await page.$eval('body', (e) => e.dataset.ready), 'failed', 'the page without its module');
+      if (SHOTS) await page.screenshot({ path: path.join(SHOTS, '360x740-module-not-loaded.png') });
+      equal(await text(page, '#notice'), '未能载入本页的程序文件：第一次打开本页须联网，或网站暂时出错。 重新载入', 'the notice');
+      equal(JSON.stringify(await page.$$eval(buttons.map((b) => `#${b}`).join(','), (e) => e.map((b) => b.disabled))),
+        JSON.stringify(buttons.map(() => true)), 'the buttons disabled');
+      await enter(page, 王小明);
+      await page.click('#Command3');
+      equal(await text(page, '#result'), '', 'the result after a press');
+      equal(page.problems.filter((p) => !p.includes('404')).join('\n'), '', 'errors on the page');
+      await axe(page, 'the notice of a module not loaded');
+      // The module back, 重新载入 brings the page up.
+      fs.copyFileSync(path.join(SITE, 'qingwu.wasm'), path.join(copy, 'qingwu.wasm'));
+      await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#reload')]);
+      await page.waitForSelector('body[data-ready]', { timeout: 30_000 });
+      equal(await page.$eval('body', (e) => e.dataset.ready), 'true', 'the page after 重新载入');
+      await enter(page, 王小明);
+      await pressAndCompare(page, 'Command3', { edition: 2009, moment: beijing(JUNE_2009) });
+      await page.close();
+      // A browser without WebAssembly is told so, with nothing to try again.
+      const bare = await openPage('?script=traditional', { base: other.url, context,
+        init: () => { delete globalThis.WebAssembly; } });
+      equal(await text(bare, '#notice'), '本頁無法執行：瀏覽器須支援 WebAssembly。', 'the notice without WebAssembly');
+      equal(await bare.$eval('#Command1', (e) => e.disabled), true, 'a button without WebAssembly');
+      noProblems(bare);
+      await bare.close();
+    } finally {
+      await context.close();
+      await other.stop();
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  });
+
+  await test('a new release served with max-age=3600 reaches the kept files and takes over an unused page once, a used one at its next opening', async () => {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'qingwu-web-site-'));
+    fs.cpSync(SITE, copy, { recursive: true });
+    const other = await startServer(copy, { maxAge: 3600 });
+    const context = await browser.createBrowserContext();
+    // The caches kept, and the one named with `ending` (else the first) with its app.js.
+    const keptAppJs = (page, ending = '') => page.evaluate(async (ending) => {
+      const keys = await caches.keys();
+      const key = keys.find((k) => k.endsWith(ending)) ?? keys[0];
+      const kept = await (await caches.open(key)).match('app.js');
+      return [keys.length, key, kept ? await kept.text() : ''];
+    }, ending);
+    try {
+      const first = await openPage('', { base: other.url, context });
+      await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30_000 });
+      const [, firstCache] = await keptAppJs(first);
+      await first.close();
+      // The second build: another app.js, and so another version of the service worker.
+      const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
+      fs.appendFileSync(path.join(copy, 'app.js'), "\ndocument.documentElement.dataset.release = 'second';\n");
+      fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-second'"));
+      // The next opening: the old worker answers, the new one is installed beside it.
+      const page = await openPage('', { base: other.url, context });
+      // Its files all kept, it takes over and the old cache goes.
+      await page.waitForFunction(async () => {
+        const keys = await caches.keys();
+        return keys.length === 1 && keys[0].endsWith('-second');
+      }, { timeout: 30_000 });
+      // Unused yet, the page comes up again on the new release.
+      await page.waitForFunction(() => document.documentElement.dataset.release === 'second', { timeout: 30_000 })
+        .catch(() => { throw new Error('the page did not come up on the second build\'s app.js'); });
+      await page.waitForSelector('body[data-ready]', { timeout: 30_000 });
+      const [, cache, appJs] = await keptAppJs(page, '-second');
+      check(cache !== firstCache, `the cache kept: ${cache}`);
+      check(appJs.includes("dataset.release = 'second'"), `the new cache holds the first build's app.js: ${cache}`);
+      equal((await keptAppJs(page))[0], 1, 'the caches kept');
+      await enter(page, 王小明);
+      await pressAndCompare(page, 'Command3', { edition: 2009, moment: beijing(JUNE_2009) });
+      noProblems(page);
+      await page.close();
+      // A third build, opened by someone who types at once: the page in use is left as it is, and
+      // the third release shows at the opening after.
+      fs.appendFileSync(path.join(copy, 'app.js'), "document.documentElement.dataset.release = 'third';\n");
+      fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-third'"));
+      const typing = () => document.addEventListener('DOMContentLoaded', () =>
+        document.getElementById('Text2').dispatchEvent(new Event('input', { bubbles: true })));
+      const used = await openPage('', { base: other.url, context, init: typing });
+      await used.evaluate(() => { window.opened = true; });
+      await used.waitForFunction(async () => {
+        const keys = await caches.keys();
+        return keys.length === 1 && keys[0].endsWith('-third');
+      }, { timeout: 30_000 });
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      equal(await used.evaluate(() => `${window.opened} ${document.documentElement.dataset.release}`), 'true second',
+        'the page in use after the third release took over');
+      await used.close();
+      const after = await openPage('', { base: other.url, context });
+      equal(await after.evaluate(() => document.documentElement.dataset.release), 'third', 'the opening after');
+      await after.close();
+    } finally {
+      await context.close();
+      await other.stop();
+      fs.rmSync(copy, { recursive: true, force: true });
     }
   });
 
@@ -638,6 +873,41 @@ async function tests() {
     equal(foreign.join(' '), '', 'what the pages asked for beyond the site\'s files');
     await page.close();
   });
+
+  await test('after a first visit, 许可与声明 and 源代码 give the notices and the archive, not the page', async () => {
+    const page = await openPage();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30_000 });
+    const client = await page.createCDPSession();
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qingwu-web-downloads-'));
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    try {
+      const [notices] = await Promise.all([page.waitForNavigation({ waitUntil: 'load' }),
+        page.click('#licence a[href="NOTICES.txt"]')]);
+      equal(notices.headers()['content-type'], 'text/plain; charset=utf-8', "the notices' type");
+      check((await page.evaluate(() => document.body.textContent)).includes('青梧卦历 on the web: licence and notices'),
+        'the notices\' text');
+      for (const file of ['COPYING.txt', 'LICENSES/CC-BY-4.0.txt']) {
+        const answer = await page.goto(new URL(file, server.url).href, { waitUntil: 'load' });
+        equal(answer.headers()['content-type'], 'text/plain; charset=utf-8', `${file}'s type`);
+        check(!(await answer.text()).includes('<html'), `${file} answered with the page`);
+      }
+      await page.goto(server.url, { waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready]', { timeout: 30_000 });
+      const archive = page.waitForResponse((r) => r.url().endsWith('qingwu-guali-source.tar.gz'), { timeout: 30_000 });
+      await page.click('#licence a[href="qingwu-guali-source.tar.gz"]');
+      equal((await archive).headers()['content-type'], 'application/gzip', "the archive's type");
+      // The page itself still answers at the folder and as index.html, with parameters.
+      for (const query of ['?script=traditional', 'index.html?edition=2026']) {
+        await page.goto(new URL(query, server.url).href, { waitUntil: 'load' });
+        await page.waitForSelector('body[data-ready]', { timeout: 30_000 });
+      }
+      equal(await page.$eval('#banner', (e) => e.alt), '青梧卦历 2026版', 'the page at index.html?edition=2026');
+    } finally {
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
+    await page.close();
+  });
+
 
   await test('with the server stopped and the network off, the page opens and answers', async () => {
     await server.stop();

@@ -13,9 +13,11 @@ import puppeteer from 'puppeteer-core';
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const SITE = path.join(ROOT, 'build-web/site');
 
-// Starts the server on a free port; resolves to {url, stop}.
-export function startServer(site = SITE) {
-  const server = spawn('python3', [path.join(ROOT, 'tools/checks/web_server.py'), site],
+// Starts the server on a free port; resolves to {url, stop}. maxAge: the seconds a browser may keep
+// each file without asking (as many static hosts send), else it asks every time.
+export function startServer(site = SITE, { maxAge = null } = {}) {
+  const options = maxAge === null ? [] : ['--max-age', String(maxAge)];
+  const server = spawn('python3', [path.join(ROOT, 'tools/checks/web_server.py'), ...options, site],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const stop = () => new Promise((resolve) => {
     if (server.exitCode !== null || server.signalCode !== null) return resolve();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Qingwu Guali authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the native engine answers for the entries and the moment the web check gives the page:
-// the web check holds every answer of the page against this program's.
+// What the desktop program answers for the entries and the moment the web check gives the page:
+// the web check holds every answer of the page, and how it was cast, against this program's.
 //
 //   qingwu_web_reference HORIZON EDITION SCRIPT STROKES GENDER MOMENT < ENTRIES
 //
@@ -12,7 +12,11 @@
 // standard input, are five lines (name, birth year, month, day, hour) and PLACE is one text, each
 // as hexadecimal UTF-16 code units, four digits each, so that a lone surrogate or a page of text
 // comes through as typed. It prints the answer in UTF-8, then a line with the stroke sum and the
-// code cast ("strokes 15 code 686"), or "strokes - code -" when there is no reading.
+// code cast ("strokes 15 code 686"), or "strokes - code -" when there is no reading, then the lines
+// of the result's tooltip as the windows write them in that script (ui/cast_details.cpp, and
+// ui/solar_time.cpp's line for a place), one a line.
+#include <QCoreApplication>
+#include <QDateTime>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -20,10 +24,15 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "ui/cast_details.h"
+#include "ui/solar_time.h"
+#include "ui/text.h"
+#include "ui/translations.h"
 
 namespace {
 
 using namespace qingwu;
+using namespace qingwu::ui;
 
 [[noreturn]] void usage(const char* why) {
   std::fprintf(stderr, "qingwu_web_reference: %s\n", why);
@@ -69,36 +78,44 @@ std::string utf8(std::u16string_view text) {
   return out;
 }
 
-Moment moment_of(const char* text) {
+// The moment a forecast reads, and for a place the line that tells how its hour came about.
+struct Reading {
+  Moment moment;
+  QString solar_line;
+};
+
+Reading moment_of(const char* text) {
   Moment m;
   long long unix_seconds = 0;
   int read = 0;
   if (std::sscanf(text, "@%lld@%n", &unix_seconds, &read) == 1 && read > 0) {
     const std::u16string where = from_hex(text + read);
-    double longitude = 0;
-    if (const Place* place = find_place(where))
-      longitude = place->longitude;
+    SolarPlace place;
+    if (const Place* listed = find_place(where))
+      place = solar_place(*listed);
     else if (const auto degrees = read_longitude(where))
-      longitude = *degrees;
+      place = SolarPlace{{}, *degrees};
     else
       usage("the moment's place is neither listed nor a longitude");
-    const DateTime solar = true_solar_time(unix_seconds, longitude).solar;
-    return {solar.year, solar.month, solar.day, solar.hour};
+    const QDateTime clock = QDateTime::fromSecsSinceEpoch(unix_seconds);
+    return {moment_at(clock, place), solar_time_line(clock, place)};
   }
   if (std::sscanf(text, "%d-%d-%d-%d", &m.year, &m.month, &m.day, &m.hour) != 4)
     usage("the moment is neither Y-M-D-H nor @UNIX_SECONDS@LONGITUDE");
-  return m;
+  return {m, {}};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
   if (argc != 7)
     usage("six arguments: HORIZON EDITION SCRIPT STROKES GENDER MOMENT; the entries on stdin");
   const int horizon = std::atoi(argv[1]);
   if (horizon < 0 || horizon > 3) usage("HORIZON is 0 to 3");
   const Edition edition(std::atoi(argv[2]));
   const Script script = std::atoi(argv[3]) == 1 ? Script::traditional : Script::simplified;
+  use_script(script);
   const StrokeCount count = std::atoi(argv[4]) == 1 ? StrokeCount::kangxi : StrokeCount::standard;
   const int gender = std::atoi(argv[5]);
   std::u16string fields[5];
@@ -111,7 +128,8 @@ int main(int argc, char** argv) {
       fields[0], fields[1],
       fields[2], fields[3],
       fields[4], gender == 1 ? Gender::male : gender == 2 ? Gender::female : Gender::none};
-  const Moment moment = moment_of(argv[6]);
+  const Reading reading = moment_of(argv[6]);
+  const Moment moment = reading.moment;
   const ForecastDetails details =
       explain(static_cast<Horizon>(horizon), entries, moment, edition, script, count);
   const std::u16string_view answer =
@@ -122,5 +140,10 @@ int main(int argc, char** argv) {
                 details.casting.code.number());
   else
     std::printf("strokes - code -\n");
+  // As the main window tells it: the clock's year (the place's, by its true solar time).
+  QString told =
+      cast_details(details, static_cast<Horizon>(horizon), edition, moment.year, script, count);
+  if (!reading.solar_line.isEmpty() && !told.isEmpty()) told += u'\n' + reading.solar_line;
+  std::printf("%s\n", told.toStdString().c_str());
   return 0;
 }
