@@ -70,6 +70,19 @@ QPixmap banner(Edition edition, qreal device_pixel_ratio, Script script) {
   return drawn;
 }
 
+QPixmap large_banner(Edition edition, Script script) {
+  const QString name = QStringLiteral(":/assets/") + (script == Script::traditional
+                                                          ? QStringLiteral("banner_traditional")
+                                                          : QStringLiteral("banner"));
+  if (edition.year() == Edition::kDefaultYear) return QPixmap(name + QStringLiteral("@4x.jpg"));
+  QPixmap drawn(name + QStringLiteral("_plain@4x.jpg"));
+  QPainter painter(&drawn);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(4, 4);
+  painter.fillPath(detail::version_line(edition.year()), detail::kVersionColour);
+  return drawn;
+}
+
 const QPixmap& RatioPixmap::at(qreal device_pixel_ratio) {
   if (pixmap_.isNull() || ratio_ != device_pixel_ratio) {
     pixmap_ = draw_(device_pixel_ratio);
