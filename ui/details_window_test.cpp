@@ -308,6 +308,32 @@ class DetailsWindowTest : public QObject {
              QStringLiteral("本日运势 · 2026年12月14日 · 西经74°真太阳时 · 2026版"));
   }
 
+  // The card's banner carries the edition's year in its version line, as the window's does.
+  void cardCarriesTheEditionsBanner() {
+    const auto banner_of = [](int year) {
+      const QPixmap large = large_banner(Edition(year));
+      const QImage small = banner(Edition(year), 1.0).toImage();
+      return std::pair(
+          large.toImage().scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+          small);
+    };
+    const auto [large_2026, small_2026] = banner_of(2026);
+    const auto [large_2009, small_2009] = banner_of(2009);
+    QCOMPARE(large_banner(Edition(2026)).size(), QSize(844, 236));
+    // The version line, in the banner's red, stands in the same place at both sizes.
+    const QRect version(80, 46, 52, 11);
+    const auto red_in = [&](const QImage& image) {
+      int red = 0;
+      for (int y = version.top(); y <= version.bottom(); ++y)
+        for (int x = version.left(); x <= version.right(); ++x) red += is_red(image.pixel(x, y));
+      return red;
+    };
+    QVERIFY(red_in(small_2026) > 20);
+    QVERIFY(red_in(large_2026) > 20);
+    QVERIFY(red_in(large_2009) > 20);
+    QVERIFY(large_2026 != large_2009);
+  }
+
   // The window with its drawing shows within 5 ms and the card is made within 50 ms: the best of
   // a few tries, so that a busy machine does not decide.
   void detailsShowAndCardIsMadeQuickly() {

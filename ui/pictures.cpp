@@ -74,12 +74,15 @@ QPixmap large_banner(Edition edition, Script script) {
   const QString name = QStringLiteral(":/assets/") + (script == Script::traditional
                                                           ? QStringLiteral("banner_traditional")
                                                           : QStringLiteral("banner"));
-  if (edition.year() == Edition::kDefaultYear) return QPixmap(name + QStringLiteral("@4x.jpg"));
-  QPixmap drawn(name + QStringLiteral("_plain@4x.jpg"));
+  // Read from an @4x file, the picture has four device pixels to a banner pixel.
+  QPixmap drawn(name + (edition.year() == Edition::kDefaultYear ? QStringLiteral("@4x.jpg")
+                                                                : QStringLiteral("_plain@4x.jpg")));
+  drawn.setDevicePixelRatio(4);
+  if (edition.year() == Edition::kDefaultYear) return drawn;
   QPainter painter(&drawn);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(4, 4);
   painter.fillPath(detail::version_line(edition.year()), detail::kVersionColour);
+  painter.end();
   return drawn;
 }
 

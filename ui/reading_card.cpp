@@ -27,12 +27,12 @@ class Words {
 };
 
 // The page, in pixels.
-constexpr int kMargin = 48;             // left and right of the frame
-constexpr int kCoversPixels = 34;       // what the forecast covers
-constexpr int kReadingPixels = 58;      // the reading, in the result's face
-constexpr int kFrameInset = 92;         // from the frame's outer edge to the reading
-constexpr qreal kFiguresScale = 2.4;    // the drawing, 2.4 times the details window's
-constexpr int kNamePixels = 30;         // the program's name at the foot
+constexpr int kMargin = 48;           // left and right of the frame
+constexpr int kCoversPixels = 34;     // what the forecast covers
+constexpr int kReadingPixels = 58;    // the reading, in the result's face
+constexpr int kFrameInset = 92;       // from the frame's outer edge to the reading
+constexpr qreal kFiguresScale = 2.4;  // the drawing, 2.4 times the details window's
+constexpr int kNamePixels = 30;       // the program's name at the foot
 const QColor kInk(0x1a, 0x1a, 0x1a);
 const QColor kQuiet(0x55, 0x55, 0x55);
 
@@ -42,7 +42,9 @@ constexpr int kCorner = 72;
 constexpr int kOrnament = 72;
 
 void draw_frame(QPainter& painter, const QRect& box) {
-  const QImage frame(QStringLiteral(":/assets/frame@4x.jpg"));
+  // Cut in device pixels: the picture's own, four to a pixel of the window's frame.
+  QImage frame(QStringLiteral(":/assets/frame@4x.jpg"));
+  frame.setDevicePixelRatio(1);
   const int w = frame.width(), h = frame.height();
   const int ox = (w - kOrnament) / 2, oy = (h - kOrnament) / 2;  // the ornaments' places
   const int mx = box.left() + (box.width() - kOrnament) / 2;
@@ -100,21 +102,21 @@ std::unique_ptr<QTextLayout> lay_out_reading(const QString& reading, Script scri
 
 }  // namespace
 
-QString covers_line(Horizon horizon, const Casting& casting, const Moment& moment,
-                    Edition edition, const std::optional<SolarPlace>& place, Script script) {
+QString covers_line(Horizon horizon, const Casting& casting, const Moment& moment, Edition edition,
+                    const std::optional<SolarPlace>& place, Script script) {
   QString line;
   switch (horizon) {
     case Horizon::year:
-      line = Words::tr("本年运势 · %1年（%2）")
-                 .arg(edition.year())
-                 .arg(to_qstring(edition.ganzhi()));
+      line =
+          Words::tr("本年运势 · %1年（%2）").arg(edition.year()).arg(to_qstring(edition.ganzhi()));
       break;
     case Horizon::month:
       line = Words::tr("本月运势 · 农历%1")
                  .arg(to_qstring(edition.month_name(casting.lunar.month, script)));
       break;
     case Horizon::day:
-      line = Words::tr("本日运势 · %1年%2月%3日").arg(moment.year).arg(moment.month).arg(moment.day);
+      line =
+          Words::tr("本日运势 · %1年%2月%3日").arg(moment.year).arg(moment.month).arg(moment.day);
       break;
     case Horizon::double_hour:
       line = Words::tr("本时运势 · %1年%2月%3日 %4")

@@ -25,8 +25,8 @@ struct SharedReading {
 // The line saying what a forecast covers, in the script in use: "本年运势 · 2026年（丙午）",
 // "本月运势 · 农历十一月", "本日运势 · 2026年12月14日", "本时运势 · 2026年12月14日 申时", then
 // the place whose true solar time the moment follows, if one is chosen, and the edition.
-QString covers_line(Horizon horizon, const Casting& casting, const Moment& moment,
-                    Edition edition, const std::optional<SolarPlace>& place, Script script);
+QString covers_line(Horizon horizon, const Casting& casting, const Moment& moment, Edition edition,
+                    const std::optional<SolarPlace>& place, Script script);
 
 // The picture: 1080 pixels wide and as tall as it needs, the banner, what the forecast covers, the
 // reading in the result's face inside the gold frame, the three hexagrams drawn and the program's
