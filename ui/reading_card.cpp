@@ -78,6 +78,8 @@ void draw_frame(QPainter& painter, const QRect& box) {
 QFont face(Face which, int pixels, Script script) {
   QFont font = layout_font(which, 12, QFont(), script);
   font.setPixelSize(pixels);
+  // Unhinted, so that the card comes out the same whatever the screen's scale.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
