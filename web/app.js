@@ -226,7 +226,11 @@ function fitResult() {
   }
 }
 
+// Counts the answers shown, so that a drawing that arrives late goes only to its own.
+let answersShown = 0;
+
 function showAnswer(text, lines) {
+  answersShown += 1;
   const result = $('result');
   // A grade tag such as 【半吉】 stays whole on one line.
   result.replaceChildren(...text.split(/(【[^】]*】)/).filter(Boolean).map((part) => {
@@ -288,6 +292,12 @@ async function showForecast(horizon) {
   if (state.place && lines.length)
     lines.push(solarTimeLine(Math.floor(now.getTime() / 1000), state.place));
   showAnswer(details.text, lines);
+  // The drawing of the cast above its details; its module is asked for with the first reading, not
+  // at load, and the answer does not wait for it.
+  if (details.outcome !== engine.READING) return;
+  const answer = answersShown;
+  const { figuresSvg } = await import('./drawing.js');
+  if (answer === answersShown) $('details').prepend(figuresSvg(details.code));
 }
 
 // Tells a screen reader of a choice made, the focus left where it is.
