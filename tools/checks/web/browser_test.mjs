@@ -254,6 +254,19 @@ async function tests() {
     equal(drawn.mark.kind, 'path', 'the mark of a moving yin line, ×');
     equal(drawn.mark.stroke, '#8a2a1a', "the mark's red");
     check(Math.abs(drawn.mark.y - drawn.topLine) < 1, `the mark beside the top line: ${drawn.mark.y}, ${drawn.topLine}`);
+    // The drawing made again and again, as the details need it: a figure for the report.
+    const drawingMs = await page.evaluate(async () => {
+      const { figuresSvg } = await import('./drawing.js');
+      let best = Infinity;
+      for (let i = 0; i < 20; ++i) {
+        const start = performance.now();
+        figuresSvg({ upper: 6, lower: 8, line: 6 });
+        best = Math.min(best, performance.now() - start);
+      }
+      return best;
+    });
+    console.log(`# the drawing of 686 made in the page: ${drawingMs.toFixed(3)} ms, the best of 20`);
+    check(drawingMs < 5, `the drawing took ${drawingMs} ms`);
     // A message is never drawn.
     await setEntries(page, { ...王小明, year: '0' });
     await press(page, 'Command3');
