@@ -292,6 +292,30 @@ struct TiYong {
 };
 TiYong tiyong(GuaCode code);
 
+// --- The hexagrams as a reader draws them --------------------------------------------------------
+
+// A hexagram as drawn: its six lines from the bottom, true for a yang line (one whole segment),
+// false for a yin line (two with a gap).
+struct DrawnHexagram {
+  const Hexagram* hexagram = nullptr;
+  std::array<bool, 6> yang{};
+};
+
+// 卦象: what a drawing of a cast shows, the cast hexagram (本卦), its nuclear one (互卦) and its
+// changed one (变卦) in a row, the moving line marked on the cast one (○ beside a yang line, ×
+// beside a yin line) and its two trigrams marked 体 and 用.
+struct Figures {
+  DrawnHexagram cast;     // 本卦
+  DrawnHexagram nuclear;  // 互卦
+  DrawnHexagram changed;  // 变卦
+  int moving_line = 1;    // 1..6 from the bottom, of the cast hexagram
+  bool ti_above = false;  // 体 is the upper trigram and 用 the lower, else the reverse
+};
+Figures guaxiang(GuaCode code);
+
+// The figures in words, for whoever cannot see them: "本卦比，上六动；互卦剥；变卦观".
+std::u16string figures_text(GuaCode code, Script script = Script::simplified);
+
 // --- Forecast commands --------------------------------------------------------------------------
 
 inline constexpr std::u16string_view kCoverageMessage =

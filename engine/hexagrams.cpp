@@ -230,4 +230,35 @@ TiYong tiyong(GuaCode code) {
   return t;
 }
 
+namespace {
+
+DrawnHexagram drawn(const Hexagram& hexagram) {
+  DrawnHexagram d{&hexagram, {}};
+  const int lines = detail::lines_of({hexagram.upper, hexagram.lower, 1});
+  for (int i = 0; i < 6; ++i) d.yang[i] = (lines >> i & 1) != 0;
+  return d;
+}
+
+}  // namespace
+
+Figures guaxiang(GuaCode code) {
+  code = detail::in_range(code);
+  // 体 is the trigram without the moving line.
+  return {drawn(hexagram_of(code)), drawn(hugua(code)), drawn(biangua(code)), code.line,
+          code.line <= 3};
+}
+
+std::u16string figures_text(GuaCode code, Script script) {
+  const bool traditional = script == Script::traditional;
+  std::u16string text = u"本卦";
+  text += hexagram_name(hexagram_of(code), script);
+  text += u"，";
+  text += line_name(code);
+  text += traditional ? u"動；互卦" : u"动；互卦";
+  text += hexagram_name(hugua(code), script);
+  text += traditional ? u"；變卦" : u"；变卦";
+  text += hexagram_name(biangua(code), script);
+  return text;
+}
+
 }  // namespace qingwu

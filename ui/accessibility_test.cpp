@@ -263,26 +263,38 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("checked");
     // A separator stands between 复制 and the editions, and between those and the scripts.
-    QTest::newRow("2026, at start")
-        << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2009
-        << QStringList{"复制", "", "2026版",     "2009版",         "其他年份…", "",         "简体",
-                       "繁體", "", "笔画：规范", "笔画：康熙字典", "",          "真太阳时…"}
-        << "2009版";
+    QTest::newRow("2026, at start") << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2009
+                                    << QStringList{"复制",       "",
+                                                   "起卦详情…",  "复制为图片",
+                                                   "",           "2026版",
+                                                   "2009版",     "其他年份…",
+                                                   "",           "简体",
+                                                   "繁體",       "",
+                                                   "笔画：规范", "笔画：康熙字典",
+                                                   "",           "真太阳时…"}
+                                    << "2009版";
     QTest::newRow("2026, another year in use")
         << QDateTime(QDate(2026, 12, 12), QTime(14, 5)) << 2030
-        << QStringList{"复制", "",         "2026版", "2009版", "2030版",     "其他年份…",
-                       "",     "简体",     "繁體",   "",       "笔画：规范", "笔画：康熙字典",
-                       "",     "真太阳时…"}
+        << QStringList{"复制",   "",           "起卦详情…",      "复制为图片", "",         "2026版",
+                       "2009版", "2030版",     "其他年份…",      "",           "简体",     "繁體",
+                       "",       "笔画：规范", "笔画：康熙字典", "",           "真太阳时…"}
         << "2030版";
     QTest::newRow("2009: this year's edition is the 2009 edition")
         << k10June14h << 2009
-        << QStringList{"复制", "", "2009版",     "其他年份…",      "", "简体",
-                       "繁體", "", "笔画：规范", "笔画：康熙字典", "", "真太阳时…"}
+        << QStringList{"复制",           "", "起卦详情…", "复制为图片", "", "2009版",
+                       "其他年份…",      "", "简体",      "繁體",       "", "笔画：规范",
+                       "笔画：康熙字典", "", "真太阳时…"}
         << "2009版";
     QTest::newRow("a clock past 2099: the nearest edition")
         << QDateTime(QDate(2150, 1, 1), QTime(9, 0)) << 2099
-        << QStringList{"复制", "", "2099版",     "2009版",         "其他年份…", "",         "简体",
-                       "繁體", "", "笔画：规范", "笔画：康熙字典", "",          "真太阳时…"}
+        << QStringList{"复制",       "",
+                       "起卦详情…",  "复制为图片",
+                       "",           "2099版",
+                       "2009版",     "其他年份…",
+                       "",           "简体",
+                       "繁體",       "",
+                       "笔画：规范", "笔画：康熙字典",
+                       "",           "真太阳时…"}
         << "2099版";
   }
 
@@ -308,9 +320,13 @@ class AccessibilityTest : public QObject {
     QCOMPARE(ticked,
              (QStringList{checked, "简体", "笔画：规范"}));  // the edition, script and count in use
     QVERIFY(!menu->findChild<QAction*>(QStringLiteral("copy"))->isEnabled());  // nothing to copy
-    // The keyboard reaches the editions: Down goes to the first of them.
+    // nor to show or copy as a picture
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("details"))->isEnabled());
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("copy_picture"))->isEnabled());
+    // The keyboard reaches the editions: Down goes to the first of them, past the choices that
+    // wait for a reading.
     QTest::keyClick(menu, Qt::Key_Down);
-    QCOMPARE(menu->activeAction()->text(), items[2]);
+    QCOMPARE(menu->activeAction()->text(), items[5]);
     menu->close();
   }
 

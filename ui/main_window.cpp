@@ -23,6 +23,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/cast_details.h"
+#include "ui/details_window.h"
 #include "ui/edition_dialog.h"
 #include "ui/instructions_window.h"
 #include "ui/pictures.h"
@@ -119,7 +120,13 @@ MainWindow::MainWindow(Clock clock, Edition edition, std::optional<SolarPlace> p
               pixels(kClientHeight));
   build_controls();
   retranslate();
-  result_->set_more_choices([this](QMenu* menu) { add_menu_choices(menu); });
+  result_->set_more_choices([this](QMenu* menu) {
+    add_reading_choices(menu);
+    menu->addSeparator();
+    add_menu_choices(menu);
+  });
+  connect(result_, &ResultLabel::details_requested, this, &MainWindow::show_details);
+  connect(result_, &ResultLabel::picture_requested, this, &MainWindow::copy_picture);
   announcer_ = new Announcer(this);
 }
 
@@ -134,7 +141,7 @@ void MainWindow::set_edition(Edition edition) {
   if (edition == edition_) return;
   edition_ = edition;
   show_edition();
-  result_->clear_answer();
+  clear_result();
   if (instructions_) instructions_->set_edition(edition_);
   announcer_->announce(edition_chosen(edition_));
 }
@@ -191,7 +198,7 @@ void MainWindow::add_stroke_choices(QMenu* menu) {
 void MainWindow::set_strokes(StrokeCount strokes) {
   if (strokes == strokes_) return;
   strokes_ = strokes;
-  result_->clear_answer();
+  clear_result();
   announcer_->announce(tr("姓名笔画已改按%1计。").arg(stroke_count_name(strokes_)));
 }
 
@@ -213,7 +220,7 @@ void MainWindow::set_script(Script script) {
   use_script(script_);  // every window hears of it and shows its words again
   banner_.forget();
   update();
-  result_->clear_answer();
+  clear_result();
   announcer_->announce(tr("已改用%1。").arg(script_choice_name(script_)));
 }
 
@@ -247,7 +254,7 @@ void MainWindow::retranslate() {
 void MainWindow::set_place(const std::optional<SolarPlace>& place) {
   if (place == place_) return;
   place_ = place;
-  result_->clear_answer();
+  clear_result();
   if (instructions_) instructions_->set_place(place_);
   announcer_->announce(solar_time_chosen(place_));
 }
@@ -400,6 +407,62 @@ void MainWindow::show_forecast(Horizon horizon) {
   if (place_ && !told.isEmpty()) told += QChar(u'\n') + solar_time_line(now, *place_);
   result_->show_answer(to_qstring(details.casting.text), told);
   announcer_->announce(result_->text());
+  if (details.casting.outcome != Outcome::reading) {
+    shared_.reset();
+    if (details_) details_->close();
+    return;
+  }
+  shared_ = SharedReading{details.casting.code, result_->text(),
+                          covers_line(horizon, details.casting, moment, edition_, place_, script_),
+                          edition_, script_};
+  shared_details_ = told;
+  if (details_) details_->show_reading(*shared_, shared_details_);
+}
+
+void MainWindow::clear_result() {
+  result_->clear_answer();
+  shared_.reset();
+  if (details_) details_->close();
+}
+
+DetailsWindow* MainWindow::details() const { return details_; }
+
+void MainWindow::add_reading_choices(QMenu* menu) {
+  QAction* details = menu->addAction(tr("起卦详情…"));
+  details->setObjectName(QStringLiteral("details"));
+  details->setEnabled(shared_.has_value());
+  connect(details, &QAction::triggered, this, &MainWindow::show_details);
+  QAction* picture = menu->addAction(tr("复制为图片"));
+  picture->setObjectName(QStringLiteral("copy_picture"));
+  picture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  picture->setEnabled(shared_.has_value());
+  // Said where it is offered: the picture holds nothing of the person.
+  picture->setToolTip(card_privacy_note());
+  picture->setStatusTip(card_privacy_note());
+  menu->setToolTipsVisible(true);
+  connect(picture, &QAction::triggered, this, &MainWindow::copy_picture);
+}
+
+void MainWindow::show_details() {
+  if (!shared_) return;
+  if (!details_) {
+    // no owner, as the instructions window: it stands beside this window
+    details_ = new DetailsWindow;
+    details_->show_reading(*shared_, shared_details_);
+    details_->show();
+    details_->activateWindow();
+    return;
+  }
+  details_->setWindowState(details_->windowState() & ~Qt::WindowMinimized);
+  details_->show();
+  details_->raise();
+  details_->activateWindow();
+}
+
+void MainWindow::copy_picture() {
+  if (!shared_) return;
+  copy_reading_picture(*shared_);
+  announcer_->announce(tr("已复制为图片。"));
 }
 
 InstructionsWindow* MainWindow::instructions() const { return instructions_; }

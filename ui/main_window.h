@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "ui/pictures.h"
+#include "ui/reading_card.h"
 #include "ui/solar_time.h"
 
 class QMenu;
@@ -19,6 +20,7 @@ class QMenu;
 namespace qingwu::ui {
 
 class Announcer;
+class DetailsWindow;
 class InstructionsWindow;
 class ResultLabel;
 
@@ -37,6 +39,18 @@ class MainWindow : public QWidget {
 
   // The open instructions window, or null.
   InstructionsWindow* instructions() const;
+  // The open details window, or null.
+  DetailsWindow* details() const;
+
+  // The result's reading as it may be passed on; nothing while the result holds no reading (empty,
+  // an entry-check message or the coverage message).
+  const std::optional<SharedReading>& shared_reading() const { return shared_; }
+  // The result's own choices in its menu: "起卦详情…" and "复制为图片", offered for a reading.
+  void add_reading_choices(QMenu* menu);
+  // Opens the details window of the reading, or brings it to the front; nothing without one.
+  void show_details();
+  // Copies the reading as a picture, with its words, and tells screen readers; nothing without one.
+  void copy_picture();
 
   Edition edition() const { return edition_; }
   // Changes the edition for as long as the program runs; nothing is saved. The banner, the
@@ -91,6 +105,8 @@ class MainWindow : public QWidget {
   void show_edition();
   void choose_other_edition();
   void choose_place();
+  // Empties the result, and with it what the details window showed.
+  void clear_result();
 
   Clock clock_;
   Edition edition_;
@@ -101,6 +117,9 @@ class MainWindow : public QWidget {
   ResultLabel* result_ = nullptr;
   Announcer* announcer_ = nullptr;
   QPointer<InstructionsWindow> instructions_;
+  std::optional<SharedReading> shared_;
+  QString shared_details_;
+  QPointer<DetailsWindow> details_;
 };
 
 }  // namespace qingwu::ui

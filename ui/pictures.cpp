@@ -70,6 +70,22 @@ QPixmap banner(Edition edition, qreal device_pixel_ratio, Script script) {
   return drawn;
 }
 
+QPixmap large_banner(Edition edition, Script script) {
+  const QString name = QStringLiteral(":/assets/") + (script == Script::traditional
+                                                          ? QStringLiteral("banner_traditional")
+                                                          : QStringLiteral("banner"));
+  // Read from an @4x file, the picture has four device pixels to a banner pixel.
+  QPixmap drawn(name + (edition.year() == Edition::kDefaultYear ? QStringLiteral("@4x.jpg")
+                                                                : QStringLiteral("_plain@4x.jpg")));
+  drawn.setDevicePixelRatio(4);
+  if (edition.year() == Edition::kDefaultYear) return drawn;
+  QPainter painter(&drawn);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(detail::version_line(edition.year()), detail::kVersionColour);
+  painter.end();
+  return drawn;
+}
+
 const QPixmap& RatioPixmap::at(qreal device_pixel_ratio) {
   if (pixmap_.isNull() || ratio_ != device_pixel_ratio) {
     pixmap_ = draw_(device_pixel_ratio);

@@ -23,6 +23,10 @@ QPixmap picture(const QString& name, qreal device_pixel_ratio);
 // 繁體 the banner whose title reads 青梧卦曆.
 QPixmap banner(Edition edition, qreal device_pixel_ratio, Script script = Script::simplified);
 
+// The banner as banner() draws it, from its rendering at four times its size (a device pixel ratio
+// of 4), for the picture of a reading.
+QPixmap large_banner(Edition edition, Script script = Script::simplified);
+
 // A picture drawn for the device pixel ratio it is painted at, and drawn again when that ratio
 // changes, as when its window moves to a screen of another scale.
 class RatioPixmap {

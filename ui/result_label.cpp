@@ -341,6 +341,18 @@ std::optional<ResultLabel::CaretPlace> ResultLabel::caret_after(const QKeyEvent*
 }
 
 void ResultLabel::keyPressEvent(QKeyEvent* event) {
+  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      modifiers == Qt::NoModifier) {
+    emit details_requested();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_C && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    emit picture_requested();
+    event->accept();
+    return;
+  }
   if (event->matches(QKeySequence::Copy) && !text_.isEmpty()) {
     QGuiApplication::clipboard()->setText(text_to_copy());
     event->accept();

@@ -81,6 +81,12 @@ class ResultLabel : public QWidget, public PaintedText {
   };
   Lines lines(const QString& text) const;
 
+ signals:
+  // Enter on the label: its window shows the reading's details.
+  void details_requested();
+  // Ctrl+Shift+C on the label: its window copies the reading as a picture.
+  void picture_requested();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -226,7 +226,11 @@ function fitResult() {
   }
 }
 
+// Counts the answers shown, so that a drawing that arrives late goes only to its own.
+let answersShown = 0;
+
 function showAnswer(text, lines) {
+  answersShown += 1;
   const result = $('result');
   // A grade tag such as 【半吉】 stays whole on one line.
   result.replaceChildren(...text.split(/(【[^】]*】)/).filter(Boolean).map((part) => {
@@ -293,6 +297,12 @@ async function showForecast(horizon) {
   // button pressed.
   const shown = $('Label10').getBoundingClientRect();
   if (shown.top < 0 || shown.bottom > window.innerHeight) $('Label10').scrollIntoView({ block: 'nearest' });
+  // The drawing of the cast above its details; its module is asked for with the first reading, not
+  // at load, and the answer does not wait for it.
+  if (details.outcome !== engine.READING) return;
+  const answer = answersShown;
+  const { figuresSvg } = await import('./drawing.js');
+  if (answer === answersShown) $('details').prepend(figuresSvg(details.code));
 }
 
 // Tells a screen reader of a choice made, the focus left where it is.

@@ -232,4 +232,22 @@ void qw_place(int index) {
   numbers[1] = p.latitude;
 }
 
+// The drawing of a code (upper, lower, line): in numbers the six lines from the bottom of the cast,
+// the nuclear and the changed hexagram (1 for yang), then the moving line and whether 体 is the
+// upper trigram; in the output their three names and the drawing told in words.
+void qw_figures(int upper, int lower, int line, int script_number) {
+  const Script script = script_of(script_number);
+  const GuaCode code{upper, lower, line};
+  const Figures f = guaxiang(code);
+  output.clear();
+  int at = 0;
+  for (const DrawnHexagram* d : {&f.cast, &f.nuclear, &f.changed}) {
+    for (bool yang : d->yang) numbers[at++] = yang ? 1 : 0;
+    put(hexagram_name(*d->hexagram, script));
+  }
+  numbers[at++] = f.moving_line;
+  numbers[at] = f.ti_above ? 1 : 0;
+  put(figures_text(code, script));
+}
+
 }  // extern "C"

@@ -211,3 +211,21 @@ export function findPlace(name) {
   const index = engine.qw_find_place();
   return index < 0 ? null : places()[index];
 }
+
+// The drawing of a code {upper, lower, line}: the cast (本卦), nuclear (互卦) and changed (变卦)
+// hexagrams, each with its name and six lines from the bottom (true for yang), the moving line
+// 1..6 of the cast one, whether 体 is its upper trigram, and the drawing told in words.
+export function figures(code, script) {
+  engine.qw_figures(code.upper, code.lower, code.line, script);
+  const n = Array.from(numbers());
+  const texts = readTexts();
+  const hexagram = (i) => ({ name: texts[i], yang: n.slice(6 * i, 6 * i + 6).map((v) => v === 1) });
+  return {
+    cast: hexagram(0),
+    nuclear: hexagram(1),
+    changed: hexagram(2),
+    movingLine: n[18],
+    tiAbove: n[19] === 1,
+    told: texts[3],
+  };
+}

@@ -212,6 +212,29 @@
     </message>
 </context>
 <context>
+    <name>HexagramDrawing</name>
+    <message>
+        <source>本卦</source>
+        <translation>本卦</translation>
+    </message>
+    <message>
+        <source>互卦</source>
+        <translation>互卦</translation>
+    </message>
+    <message>
+        <source>变卦</source>
+        <translation>變卦</translation>
+    </message>
+    <message>
+        <source>体</source>
+        <translation>體</translation>
+    </message>
+    <message>
+        <source>用</source>
+        <translation>用</translation>
+    </message>
+</context>
+<context>
     <name>InstructionsWindow</name>
     <message>
         <source>使用说明</source>
@@ -278,6 +301,37 @@
     </message>
 </context>
 <context>
+    <name>ReadingCard</name>
+    <message>
+        <source>本年运势 · %1年（%2）</source>
+        <translation>本年運勢 · %1年（%2）</translation>
+    </message>
+    <message>
+        <source>本月运势 · 农历%1</source>
+        <translation>本月運勢 · 農曆%1</translation>
+    </message>
+    <message>
+        <source>本日运势 · %1年%2月%3日</source>
+        <translation>本日運勢 · %1年%2月%3日</translation>
+    </message>
+    <message>
+        <source>本时运势 · %1年%2月%3日 %4</source>
+        <translation>本時運勢 · %1年%2月%3日 %4</translation>
+    </message>
+    <message>
+        <source> · %1真太阳时</source>
+        <translation> · %1真太陽時</translation>
+    </message>
+    <message>
+        <source> · %1版</source>
+        <translation> · %1版</translation>
+    </message>
+    <message>
+        <source>图片不含姓名、出生日期与性别。</source>
+        <translation>圖片不含姓名、出生日期與性別。</translation>
+    </message>
+</context>
+<context>
     <name>SolarTime</name>
     <message>
         <source>%1时</source>
@@ -310,6 +364,21 @@
     <message>
         <source>已改用真太阳时：%1。“本时运势”按当地真太阳时起卦。</source>
         <translation>已改用真太陽時：%1。「本時運勢」按當地真太陽時起卦。</translation>
+    </message>
+</context>
+<context>
+    <name>qingwu::ui::DetailsWindow</name>
+    <message>
+        <source>起卦详情</source>
+        <translation>起卦詳情</translation>
+    </message>
+    <message>
+        <source>复制为图片</source>
+        <translation>複製為圖片</translation>
+    </message>
+    <message>
+        <source>已复制为图片。</source>
+        <translation>已複製為圖片。</translation>
     </message>
 </context>
 <context>
@@ -439,6 +508,18 @@
     <message>
         <source>性别</source>
         <translation>性別</translation>
+    </message>
+    <message>
+        <source>起卦详情…</source>
+        <translation>起卦詳情…</translation>
+    </message>
+    <message>
+        <source>复制为图片</source>
+        <translation>複製為圖片</translation>
+    </message>
+    <message>
+        <source>已复制为图片。</source>
+        <translation>已複製為圖片。</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,9 @@ function noProblems(page) {
 }
 
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+// The details' lines, without the drawing of the cast above them.
+const detailsText = (page) => page.$eval('#details', (e) =>
+  [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join(''));
 
 // Types the entries as a user does; `paste` puts a field's text in at once, as pasting does.
 async function enter(page, entries, { paste = false } = {}) {
@@ -185,7 +188,7 @@ async function pressAndCompare(page, id, options) {
   const answer = await press(page, id);
   const due = reference(BUTTONS.indexOf(id), await entriesShown(page), options);
   equal(answer, due.answer, `${id}'s answer`);
-  return { answer, due, details: await text(page, '#details') };
+  return { answer, due, details: await detailsText(page) };
 }
 
 async function openMenu(page) {
@@ -225,6 +228,62 @@ async function tests() {
         check(details.includes('䷇ 比（上坎下坤）上六，卦码686'), `the day's details: ${details}`);
       }
     }
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('the details draw the cast: 比 上六, 互卦 剥, 变卦 观, as the engine gives the lines', async () => {
+    const page = await openPage();
+    await enter(page, 王小明);
+    equal(await press(page, 'Command3'), '想依附于人却找不到带头人，终无所归宿，必有凶险【凶】。', "the day's reading");
+    await page.waitForSelector('#details svg.figures');
+    const drawn = await page.$eval('#details svg.figures', (svg) => ({
+      label: svg.getAttribute('aria-label'),
+      role: svg.getAttribute('role'),
+      styled: svg.querySelectorAll('[style]').length + (svg.hasAttribute('style') ? 1 : 0),
+      // Each figure's lines from the bottom: one segment is yang, two with a gap yin.
+      lines: [...svg.querySelectorAll('g')].map((g) => [1, 2, 3, 4, 5, 6].map((line) => {
+        const pieces = g.querySelectorAll(`rect[data-line="${line}"]`);
+        return pieces.length === 1 ? '1' : pieces.length === 2 ? '0' : '?';
+      }).join('')),
+      names: [...svg.querySelectorAll('g text')].map((t) => t.textContent),
+      mark: (() => {
+        const m = svg.querySelector('.moving');
+        // The details are closed, so the mark is placed by its own numbers: the middle of its strokes.
+        const ys = m.getAttribute('d').match(/-?[\d.]+/g).map(Number).filter((_, i) => i % 2 === 1);
+        return { kind: m.tagName, stroke: m.getAttribute('stroke'), y: (Math.min(...ys) + Math.max(...ys)) / 2 };
+      })(),
+      topLine: (() => {
+        const r = svg.querySelector('g rect[data-line="6"]');
+        return Number(r.getAttribute('y')) + Number(r.getAttribute('height')) / 2;
+      })(),
+    }));
+    equal(drawn.label, '本卦比，上六动；互卦剥；变卦观', 'the drawing told in words');
+    equal(drawn.role, 'img', "the drawing's role");
+    equal(drawn.styled, 0, 'style attributes in the drawing');
+    equal(drawn.lines.join(' '), '000010 000001 000011', 'the lines of 比, 剥 and 观');
+    equal(drawn.names.join(' '), '本卦 比 互卦 剥 变卦 观', 'the names under the figures');
+    equal(drawn.mark.kind, 'path', 'the mark of a moving yin line, ×');
+    equal(drawn.mark.stroke, '#8a2a1a', "the mark's red");
+    check(Math.abs(drawn.mark.y - drawn.topLine) < 1, `the mark beside the top line: ${drawn.mark.y}, ${drawn.topLine}`);
+    // The drawing made again and again, as the details need it: a figure for the report.
+    const drawingMs = await page.evaluate(async () => {
+      const { figuresSvg } = await import('./drawing.js');
+      let best = Infinity;
+      for (let i = 0; i < 20; ++i) {
+        const start = performance.now();
+        figuresSvg({ upper: 6, lower: 8, line: 6 });
+        best = Math.min(best, performance.now() - start);
+      }
+      return best;
+    });
+    console.log(`# the drawing of 686 made in the page: ${drawingMs.toFixed(3)} ms, the best of 20`);
+    check(drawingMs < 5, `the drawing took ${drawingMs} ms`);
+    // A message is never drawn.
+    await setEntries(page, { ...王小明, year: '0' });
+    await press(page, 'Command3');
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    equal(await page.$$eval('#details svg', (e) => e.length), 0, 'drawings with an entry message');
     noProblems(page);
     await page.close();
   });
@@ -284,7 +343,8 @@ async function tests() {
     await setEntries(page, { ...王小明, name: '<img src=x onerror=alert(1)>王' });
     ({ details } = await pressAndCompare(page, 'Command3', { edition: 2009, moment: beijing(JUNE_2009) }));
     check(details.startsWith('<0 i0 m0 g0 空格0 s0'), `the name told in the details: ${details.slice(0, 80)}`);
-    equal(await page.$$eval('#details *, #result *:not(.tag)', (e) => e.length), 0, 'elements made from the entries');
+    equal(await page.$$eval('#details *:not(svg.figures, svg.figures *), #result *:not(.tag)', (e) => e.length), 0,
+      'elements made from the entries');
     noProblems(page);
     await page.close();
   });
