@@ -27,6 +27,7 @@ const state = {
   strokes: STANDARD, // or KANGXI, the 康熙字典's count
   detailsOpen: false,
   used: false, // typed in, pressed or opened: a new release then waits for the next opening
+  shared: null, // the reading a press of 分享 hands on, with what it was cast from
 };
 
 function programName() {
@@ -181,6 +182,8 @@ function retranslate() {
   setText($('solar-ok'), tr('确定'));
   setText($('menu-close'), tr('关闭'));
   setText($('instructions-close'), tr('关闭'));
+  setText($('share'), tr('分享'));
+  setText($('share-note'), tr('图片不含姓名、出生日期与性别。'));
   // The credit and the licence line, with their links, are written again only for another script.
   const licence = $('licence');
   if (licence.dataset.script !== script()) {
@@ -253,7 +256,16 @@ function showAnswer(text, lines) {
     result.removeAttribute('aria-expanded');
     details.hidden = true;
   }
+  // 分享 only for a reading, never for a message; showForecast gives it the reading.
+  state.shared = null;
+  showShare();
   fitResult();
+}
+
+function showShare() {
+  const shown = Boolean(state.shared) && engineReady;
+  $('share').hidden = !shown;
+  $('share-note').hidden = !shown;
 }
 
 // The answer no longer holds (another edition, script or place): the result is emptied.
@@ -293,6 +305,11 @@ async function showForecast(horizon) {
   if (state.place && lines.length)
     lines.push(solarTimeLine(Math.floor(now.getTime() / 1000), state.place));
   showAnswer(details.text, lines);
+  if (details.outcome === engine.READING) {
+    state.shared = { horizon, details, moment, edition: state.edition, place: state.place,
+      code: details.code, text: details.text };
+    showShare();
+  }
   // On a phone the result may be below the screen's edge; it is brought up, the focus left on the
   // button pressed.
   const shown = $('Label10').getBoundingClientRect();
@@ -303,6 +320,22 @@ async function showForecast(horizon) {
   const answer = answersShown;
   const { figuresSvg } = await import('./drawing.js');
   if (answer === answersShown) $('details').prepend(figuresSvg(details.code));
+}
+
+// The card of the reading to the phone's share sheet, else to the clipboard, else as a download;
+// what was done is told.
+async function share() {
+  const reading = state.shared;
+  if (!reading) return;
+  // The card's module is asked for at the first press, not before.
+  const card = await import('./card.js');
+  if (!reading.covers) {
+    reading.covers = card.coversLine(reading.horizon, reading.details, reading.moment, reading.edition,
+      reading.place);
+  }
+  const done = await card.shareCard(reading);
+  if (done === 'copied') announce(tr('已复制为图片。'));
+  else if (done === 'downloaded') announce(fill(tr('已下载图片“%1”。'), card.fileName(reading)));
 }
 
 // Tells a screen reader of a choice made, the focus left where it is.
@@ -568,6 +601,7 @@ function connect() {
     }
   });
   $('Command5').addEventListener('click', openInstructions);
+  $('share').addEventListener('click', share);
   document.addEventListener('input', () => {
     state.used = true;
   }, { capture: true });
