@@ -606,14 +606,14 @@ async function tests() {
     // From the first control, the menu's button at the top, Tab by Tab.
     await page.focus('#menu-button');
     const order = ['menu-button'];
-    for (let i = 0; i < 13; ++i) {
+    for (let i = 0; i < 14; ++i) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => {
         const e = document.activeElement;
         return e.id || e.closest('[id]')?.id || e.tagName.toLowerCase();
       }));
     }
-    equal(order.join(' '), 'menu-button Text2 Option1 Text4 Text5 Text6 Text7 Command1 Command2 Command3 Command4 result Command5 licence',
+    equal(order.join(' '), 'menu-button Text2 Option1 Text4 Text5 Text6 Text7 Command1 Command2 Command3 Command4 result Command5 share licence',
       'the focus order');
     equal(await page.$eval('#Label10', (e) => `${e.getAttribute('role')} ${e.getAttribute('aria-live')} ${e.contains(document.getElementById('result'))}`),
       'status polite true', 'the result\'s live region');
@@ -783,7 +783,178 @@ async function tests() {
     });
     check(top >= 0 && bottom <= height + 0.5, `the result spans ${top} to ${bottom} of a screen ${height} high`);
     equal(await page.evaluate(() => document.activeElement.id), 'Command3', 'the focus after the press');
+    equal(await page.$eval('#share', (e) => !e.hidden && e.getBoundingClientRect().height > 0), true, '分享 shown after the press');
     if (SHOTS) await page.screenshot({ path: path.join(SHOTS, '360x740-result-in-view.png') });
+    noProblems(page);
+    await page.close();
+  });
+
+  await test('分享: the card to the share sheet with the words, else the clipboard, else a download; never for a message', async () => {
+    const day = '想依附于人却找不到带头人，终无所归宿，必有凶险【凶】。';
+    const words = `本日运势 · 2009年6月10日 · 2009版\n${day}\n青梧卦历`;
+    // The browser's share sheet and clipboard as the page meets them, each recording what it was given.
+    const handOver = (mode) => {
+      const record = async (blob) => ({ type: blob.type, name: blob.name ?? '', bytes: Array.from(new Uint8Array(await blob.arrayBuffer())) });
+      window.handed = [];
+      const define = (name, value) => Object.defineProperty(Navigator.prototype, name, { value, configurable: true });
+      if (mode === 'share') {
+        define('canShare', (data) => Array.isArray(data?.files) && data.files.every((f) => f.type === 'image/png'));
+        define('share', async (data) => {
+          window.handed.push({ to: 'share', text: data.text, files: await Promise.all(data.files.map(record)) });
+        });
+      } else {
+        define('canShare', undefined);
+        define('share', undefined);
+      }
+      const clipboard = {
+        async write(items) {
+          if (mode === 'refused') throw new DOMException('refused', 'NotAllowedError');
+          const item = items[0];
+          window.handed.push({ to: 'clipboard', types: item.types, files: [await record(await item.getType('image/png'))] });
+        },
+      };
+      Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => clipboard, configurable: true });
+    };
+    // A PNG's signature and its width and height, from its header.
+    const pngSize = (bytes) => {
+      equal(Buffer.from(bytes.slice(0, 8)).toString('hex'), '89504e470d0a1a0a', "the picture's signature");
+      const b = Buffer.from(bytes);
+      return [b.readUInt32BE(16), b.readUInt32BE(20)];
+    };
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qingwu-web-downloads-'));
+    try {
+      for (const mode of ['share', 'clipboard', 'refused']) {
+        const page = await openPage('', { init: `(${handOver})(${JSON.stringify(mode)})` });
+        equal(await page.$eval('#share', (e) => e.hidden), true, `分享 before a reading (${mode})`);
+        // Nothing of the card is asked for at load.
+        equal(await page.evaluate(() => performance.getEntriesByType('resource').filter((r) => /card\.js/.test(r.name)).length),
+          0, 'card.js asked for at load');
+        await enter(page, 王小明);
+        equal(await press(page, 'Command3'), day, "the day's reading");
+        equal(await page.$eval('#share', (e) => e.hidden), false, `分享 with a reading (${mode})`);
+        equal(await text(page, '#share-note'), '图片不含姓名、出生日期与性别。', 'the note by 分享');
+        if (mode === 'refused') {
+          const client = await page.createCDPSession();
+          await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+        }
+        await page.click('#share');
+        if (mode === 'share') {
+          await page.waitForFunction(() => window.handed.length > 0, { timeout: 10_000 });
+          const [handed] = await page.evaluate(() => window.handed);
+          equal(handed.to, 'share', 'where the card went');
+          equal(handed.text, words, 'the words shared with the card');
+          equal(handed.files.length, 1, 'the files shared');
+          equal(`${handed.files[0].name} ${handed.files[0].type}`, '本日运势-2009-06-10.png image/png', "the file's name and type");
+          const [width, height] = pngSize(handed.files[0].bytes);
+          equal(width, 1080, "the card's width");
+          check(height > 1000 && height < 2000, `the card is ${height} pixels high`);
+          // Nothing of who asked goes with it.
+          check(!/王小明|1990/.test(handed.text), `the shared words name the reader: ${handed.text}`);
+        } else if (mode === 'clipboard') {
+          await page.waitForFunction(() => window.handed.length > 0, { timeout: 10_000 });
+          const [handed] = await page.evaluate(() => window.handed);
+          equal(`${handed.to} ${handed.types.join(',')}`, 'clipboard image/png', 'where the card went');
+          equal(pngSize(handed.files[0].bytes)[0], 1080, "the card's width on the clipboard");
+          await page.waitForFunction(() => document.getElementById('announcer').textContent !== '', { timeout: 10_000 });
+          equal(await text(page, '#announcer'), '已复制为图片。', 'what a screen reader hears');
+        } else {
+          await page.waitForFunction(() => document.getElementById('announcer').textContent !== '', { timeout: 10_000 });
+          equal(await text(page, '#announcer'), '已下载图片“本日运势-2009-06-10.png”。', 'what a screen reader hears');
+          const file = path.join(downloads, '本日运势-2009-06-10.png');
+          for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((resolve) => setTimeout(resolve, 100));
+          check(fs.existsSync(file), `no download: ${fs.readdirSync(downloads).join(', ')}`);
+          equal(pngSize([...fs.readFileSync(file)])[0], 1080, "the downloaded card's width");
+        }
+        // A message takes 分享 away, and a reading brings it back.
+        await setEntries(page, { ...王小明, year: '0' });
+        await press(page, 'Command3');
+        equal(await page.$eval('#share', (e) => e.hidden), true, `分享 with an entry message (${mode})`);
+        noProblems(page);
+        await page.close();
+      }
+      // The coverage message is never shared.
+      const outside = await openPage('?edition=2009', { at: MARCH_2026 });
+      await enter(outside, 王小明);
+      equal(await press(outside, 'Command3'), COVERAGE, 'the coverage message');
+      equal(await outside.$eval('#share', (e) => e.hidden), true, '分享 with the coverage message');
+      noProblems(outside);
+      await outside.close();
+    } finally {
+      fs.rmSync(downloads, { recursive: true, force: true });
+    }
+  });
+
+  await test('the card says what the forecast covers as the desktop does, is 1080 wide, and is made in under 50 ms', async () => {
+    const page = await openPage();
+    // The desktop's lines for the same casts; 10 July 2009 fell in the leap fifth month.
+    const cases = [
+      [YEAR, 0, { year: 2009, month: 6, day: 10, hour: 14 }, 2009, null, '本年运势 · 2009年（己丑） · 2009版'],
+      [MONTH, 0, { year: 2009, month: 6, day: 10, hour: 14 }, 2009, null, '本月运势 · 农历五月 · 2009版'],
+      [MONTH, 0, { year: 2009, month: 7, day: 10, hour: 14 }, 2009, null, '本月运势 · 农历闰五月 · 2009版'],
+      [DAY, 0, { year: 2009, month: 6, day: 10, hour: 14 }, 2009, null, '本日运势 · 2009年6月10日 · 2009版'],
+      [DOUBLE_HOUR, 0, { year: 2009, month: 6, day: 10, hour: 14 }, 2009, null, '本时运势 · 2009年6月10日 未时 · 2009版'],
+      [DOUBLE_HOUR, 1, { year: 2009, month: 6, day: 10, hour: 14 }, 2009, null, '本時運勢 · 2009年6月10日 未時 · 2009版'],
+      [MONTH, 1, { year: 2009, month: 6, day: 10, hour: 14 }, 2009, null, '本月運勢 · 農曆五月 · 2009版'],
+      [DOUBLE_HOUR, 0, { year: 2026, month: 12, day: 14, hour: 16 }, 2026, { name: '乌鲁木齐', longitude: 87.6 },
+        '本时运势 · 2026年12月14日 申时 · 乌鲁木齐真太阳时 · 2026版'],
+      [DOUBLE_HOUR, 1, { year: 2026, month: 12, day: 14, hour: 16 }, 2026, { name: '乌鲁木齐', longitude: 87.6 },
+        '本時運勢 · 2026年12月14日 申時 · 烏魯木齊真太陽時 · 2026版'],
+      [DAY, 0, { year: 2026, month: 12, day: 14, hour: 16 }, 2026, { name: '', longitude: -74 },
+        '本日运势 · 2026年12月14日 · 西经74°真太阳时 · 2026版'],
+      [YEAR, 0, { year: 2026, month: 12, day: 14, hour: 16 }, 2026, null, '本年运势 · 2026年（丙午） · 2026版'],
+    ];
+    const lines = await page.evaluate(async (cases) => {
+      const engine = await import('./engine.js');
+      const words = await import('./words.js');
+      const card = await import('./card.js');
+      const entries = { name: '王小明', year: '1990', month: '5', day: '5', hour: '8', gender: 1 };
+      return cases.map(([horizon, script, moment, edition, place]) => {
+        words.setScript(script ? 'traditional' : 'simplified');
+        const details = engine.explain(horizon, entries, moment, edition, script);
+        const line = card.coversLine(horizon, details, moment, edition, place);
+        words.setScript('simplified');
+        return line;
+      });
+    }, cases);
+    equal(lines.join('\n'), cases.map((c) => c[5]).join('\n'), 'what the card says it covers');
+
+    // The card of each script, timed: the first with its pictures fetched and decoded, then the best of ten.
+    for (const [query, entries, name] of [['', 王小明, 'simplified'], ['?script=traditional&edition=2026', 張小明, 'traditional']]) {
+      const shown = await openPage(query, { at: name === 'simplified' ? JUNE_2009 : MARCH_2026 });
+      await enter(shown, entries);
+      await press(shown, 'Command3');
+      const made = await shown.evaluate(async () => {
+        const engine = await import('./engine.js');
+        const card = await import('./card.js');
+        const text = document.getElementById('result').textContent;
+        const at = new Date();
+        const moment = { year: at.getFullYear(), month: at.getMonth() + 1, day: at.getDate(), hour: at.getHours() };
+        const entries = { name: document.getElementById('Text2').value, year: '1990', month: '5', day: '5', hour: '8', gender: 0 };
+        const edition = Number(document.getElementById('banner').alt.match(/(\d{4})/)[1]);
+        const details = engine.explain(engine.DAY, { ...entries, gender: 1 }, moment, edition,
+          document.documentElement.lang === 'zh-TW' ? 1 : 0);
+        const reading = { code: details.code, text, edition, moment,
+          covers: card.coversLine(engine.DAY, details, moment, edition, null) };
+        let start = performance.now();
+        let canvas = await card.drawCard(reading);
+        const first = performance.now() - start;
+        let best = Infinity;
+        for (let i = 0; i < 10; ++i) {
+          start = performance.now();
+          canvas = await card.drawCard(reading);
+          best = Math.min(best, performance.now() - start);
+        }
+        const url = canvas.toDataURL('image/png');
+        return { first, best, width: canvas.width, height: canvas.height, url, covers: reading.covers };
+      });
+      console.log(`# the card (${name}, ${made.covers}) ${made.width}×${made.height}: first ${made.first.toFixed(1)} ms with its pictures, then ${made.best.toFixed(1)} ms, the best of 10`);
+      figures[`card_${name}_ms`] = Number(made.best.toFixed(1));
+      equal(made.width, 1080, "the card's width");
+      check(made.best < 50, `the card took ${made.best} ms`);
+      if (SHOTS) fs.writeFileSync(path.join(SHOTS, `card-${name}.png`), Buffer.from(made.url.split(',')[1], 'base64'));
+      noProblems(shown);
+      await shown.close();
+    }
     noProblems(page);
     await page.close();
   });
@@ -805,6 +976,7 @@ async function tests() {
       await enter(page, 王小明);
       await page.click('#Command3');
       equal(await text(page, '#result'), '', 'the result after a press');
+      equal(await page.$eval('#share', (e) => e.hidden), true, '分享 hidden after a failed load');
       equal(page.problems.filter((p) => !p.includes('404')).join('\n'), '', 'errors on the page');
       await axe(page, 'the notice of a module not loaded');
       // The module back, 重新载入 brings the page up.
