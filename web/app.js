@@ -324,18 +324,29 @@ async function showForecast(horizon) {
 
 // The card of the reading to the phone's share sheet, else to the clipboard, else as a download;
 // what was done is told.
+let sharing = false;
+
 async function share() {
   const reading = state.shared;
-  if (!reading) return;
-  // The card's module is asked for at the first press, not before.
-  const card = await import('./card.js');
-  if (!reading.covers) {
-    reading.covers = card.coversLine(reading.horizon, reading.details, reading.moment, reading.edition,
-      reading.place);
+  // One card at a time: a second press while the share sheet is open does nothing.
+  if (!reading || sharing) return;
+  sharing = true;
+  try {
+    // The card's module is asked for at the first press, not before.
+    const card = await import('./card.js');
+    if (!reading.covers) {
+      reading.covers = card.coversLine(reading.horizon, reading.details, reading.moment, reading.edition,
+        reading.place);
+    }
+    const done = await card.shareCard(reading);
+    if (done === 'copied') announce(tr('已复制为图片。'));
+    else if (done === 'downloaded') announce(fill(tr('已下载图片“%1”。'), card.fileName(reading)));
+  } catch {
+    // The module or the pictures could not be had, or the browser made no picture.
+    announce(tr('未能生成图片。'));
+  } finally {
+    sharing = false;
   }
-  const done = await card.shareCard(reading);
-  if (done === 'copied') announce(tr('已复制为图片。'));
-  else if (done === 'downloaded') announce(fill(tr('已下载图片“%1”。'), card.fileName(reading)));
 }
 
 // Tells a screen reader of a choice made, the focus left where it is.

@@ -806,6 +806,8 @@ async function tests() {
         define('canShare', undefined);
         define('share', undefined);
       }
+      // A browser that makes no picture of the canvas.
+      if (mode === 'no picture') HTMLCanvasElement.prototype.toBlob = function toBlob(callback) { setTimeout(() => callback(null), 0); };
       const clipboard = {
         async write(items) {
           if (mode === 'refused') throw new DOMException('refused', 'NotAllowedError');
@@ -823,7 +825,7 @@ async function tests() {
     };
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qingwu-web-downloads-'));
     try {
-      for (const mode of ['share', 'clipboard', 'refused']) {
+      for (const mode of ['share', 'clipboard', 'refused', 'no picture']) {
         const page = await openPage('', { init: `(${handOver})(${JSON.stringify(mode)})` });
         equal(await page.$eval('#share', (e) => e.hidden), true, `分享 before a reading (${mode})`);
         // Nothing of the card is asked for at load.
@@ -857,6 +859,10 @@ async function tests() {
           equal(pngSize(handed.files[0].bytes)[0], 1080, "the card's width on the clipboard");
           await page.waitForFunction(() => document.getElementById('announcer').textContent !== '', { timeout: 10_000 });
           equal(await text(page, '#announcer'), '已复制为图片。', 'what a screen reader hears');
+        } else if (mode === 'no picture') {
+          await page.waitForFunction(() => document.getElementById('announcer').textContent !== '', { timeout: 10_000 });
+          equal(await text(page, '#announcer'), '未能生成图片。', 'what a screen reader hears when no picture was made');
+          equal(await page.evaluate(() => window.handed.length), 0, 'what was handed on without a picture');
         } else {
           await page.waitForFunction(() => document.getElementById('announcer').textContent !== '', { timeout: 10_000 });
           equal(await text(page, '#announcer'), '已下载图片“本日运势-2009-06-10.png”。', 'what a screen reader hears');
