@@ -244,7 +244,7 @@ function drawFigures(g, f, roles, left, top) {
 export async function drawCard(reading) {
   const [banner, frame] = await cardPictures(reading.edition);
   const canvas = document.createElement('canvas');
-  let g = canvas.getContext('2d');
+  const g = canvas.getContext('2d');
 
   const bannerHeight = (banner.naturalHeight * CARD_WIDTH) / banner.naturalWidth;
   const frameWidth = CARD_WIDTH - 2 * MARGIN;
@@ -261,8 +261,7 @@ export async function drawCard(reading) {
   const figuresTop = frameTop + frameHeight + 36;
   const nameTop = figuresTop + Math.ceil(FIGURES_HEIGHT * FIGURES_SCALE) + 28;
   canvas.width = CARD_WIDTH;
-  canvas.height = nameTop + NAME_PIXELS + 48;
-  g = canvas.getContext('2d', { alpha: false });
+  canvas.height = nameTop + NAME_PIXELS + 48; // which sets the context's state afresh
 
   g.fillStyle = '#fff';
   g.fillRect(0, 0, canvas.width, canvas.height);
