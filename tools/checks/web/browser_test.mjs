@@ -379,7 +379,7 @@ async function tests() {
               const due = reference(BUTTONS.indexOf(id), await entriesShown(page), { edition, script, strokes, moment });
               const what = `${id} for ${name || 'no name'} (${query || 'no parameters'})`;
               equal(answer, due.answer, `${what}: the answer`);
-              equal(shared(await text(page, '#details')), shared(due.details), `${what}: the details`);
+              equal(shared(await detailsText(page)), shared(due.details), `${what}: the details`);
               compared += 1;
             }
           }
