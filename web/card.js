@@ -184,6 +184,16 @@ function wrap(g, text, width) {
   return lines;
 }
 
+// A line of text centred on x whose line box, from the face's ascent down, starts at top, as the
+// desktop's text aligned to the top of its box.
+function fillTop(g, text, x, top, maxWidth) {
+  g.textAlign = 'center';
+  g.textBaseline = 'alphabetic';
+  const ascent = g.measureText(text).fontBoundingBoxAscent ?? 0;
+  if (maxWidth === undefined) g.fillText(text, x, top + ascent);
+  else g.fillText(text, x, top + ascent, maxWidth);
+}
+
 function drawFigures(g, f, roles, left, top) {
   const s = FIGURES_SCALE;
   g.save();
@@ -202,10 +212,8 @@ function drawFigures(g, f, roles, left, top) {
     });
     // The name under the lines: "本卦 比".
     g.font = face('--song', Math.round(NAME_SIZE * s));
-    g.textAlign = 'center';
-    g.textBaseline = 'top';
     const x = PADDING + figure * (FIGURE_WIDTH + FIGURE_GAP) + FIGURE_WIDTH / 2;
-    g.fillText(`${roles[figure]} ${hexagram.name}`, x * s, (PADDING + LINES_HEIGHT + NAME_GAP) * s);
+    fillTop(g, `${roles[figure]} ${hexagram.name}`, x * s, (PADDING + LINES_HEIGHT + NAME_GAP) * s);
   });
 
   // The moving line's mark, right of it, in red: ○ beside yang, × beside yin.
@@ -287,9 +295,7 @@ export async function drawCard(reading) {
 
   g.fillStyle = QUIET;
   g.font = face('--song', COVERS_PIXELS);
-  g.textAlign = 'center';
-  g.textBaseline = 'top';
-  g.fillText(reading.covers, CARD_WIDTH / 2, coversTop, CARD_WIDTH - 2 * MARGIN);
+  fillTop(g, reading.covers, CARD_WIDTH / 2, coversTop, CARD_WIDTH - 2 * MARGIN);
 
   drawFrame(g, frame, MARGIN, frameTop, frameWidth, frameHeight);
   g.fillStyle = INK;
@@ -307,9 +313,7 @@ export async function drawCard(reading) {
 
   g.fillStyle = QUIET;
   g.font = face('--li', NAME_PIXELS);
-  g.textAlign = 'center';
-  g.textBaseline = 'top';
-  g.fillText(tr('青梧卦历'), CARD_WIDTH / 2, nameTop);
+  fillTop(g, tr('青梧卦历'), CARD_WIDTH / 2, nameTop);
   return canvas;
 }
 
