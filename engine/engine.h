@@ -407,4 +407,32 @@ std::u16string_view liuri(const EntryFields& entries, const Moment& now,
 std::u16string_view liushi(const EntryFields& entries, const Moment& now,
                            Edition edition = Edition());
 
+// --- Details ------------------------------------------------------------------------------------
+
+// Where the double-hour followed the sun: the moment, and the place or the longitude alone.
+struct SolarDetails {
+  std::int64_t unix_seconds = 0;
+  double longitude = 0;       // -180..180, east positive
+  std::u16string_view place;  // a listed place's simplified name; empty for a longitude alone
+};
+
+// "东经87.6°", "西经74°": to a tenth of a degree; -0.04 is 东经0°.
+std::u16string longitude_text(double longitude, Script script);
+
+// "乌鲁木齐，东经87.6°" (the listed place's name in the script), or the longitude alone.
+std::u16string place_text(std::u16string_view place, double longitude, Script script);
+
+// "真太阳时 13:03（乌鲁木齐，东经87.6°；北京时间15:07，经度差−2时9分36秒，均时差+5分56秒）".
+std::u16string solar_time_line(const SolarDetails& solar, Script script);
+
+// How a reading was cast, line by line, in the script: the strokes, `traditional_hint` right under
+// them when the name holds characters only 繁體 counts (each platform names its own way there), the
+// lunar moment, a doubtful first day, the upper and lower trigram, the moving line, the hexagram,
+// the line's statement, the changed and nuclear hexagrams, 体 and 用, and with `solar` the true
+// solar time. Nothing for an entry-check or coverage message. No line holds a hexagram character.
+std::vector<std::u16string> details_lines(const ForecastDetails& details, Horizon horizon,
+                                          Edition edition, Script script, StrokeCount count,
+                                          std::u16string_view traditional_hint = {},
+                                          const std::optional<SolarDetails>& solar = {});
+
 }  // namespace qingwu

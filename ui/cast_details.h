@@ -19,8 +19,9 @@ QString edition_chosen(Edition edition);
 // The lines for a forecast: strokes, lunar date, the cast, then the moving line's classical
 // statement, the changed and nuclear hexagrams, 体 and 用; for the coverage message the edition's
 // span, how to change the edition in the window and how to start this year's; nothing for an
-// entry-check message. The names come from the engine in `script`, the words in the script in use.
-// The strokes line says by which count the name was counted.
+// entry-check message. A reading's lines are the engine's (details_lines), in `script`; the
+// coverage message's and the way to 繁體 are the windows' words, in the script in use. The strokes
+// line says by which count the name was counted.
 QString cast_details(const ForecastDetails& details, Horizon horizon, Edition edition,
                      int clock_year, Script script = Script::simplified,
                      StrokeCount count = StrokeCount::standard);

@@ -33,18 +33,18 @@ class CastDetailsTest : public QObject {
                             "上卦：15+5+10=30，30÷8余6，坎\n"
                             "下卦：30+18=48，48÷8余0，坤\n"
                             "动爻：48÷6余0，上六\n"
-                            "䷇ 比（上坎下坤）上六，卦码686\n"
+                            "比（上坎下坤）上六，卦码686\n"
                             "上六：比之无首，凶。\n"
-                            "变卦 ䷓ 观，互卦 ䷖ 剥\n"
+                            "变卦观，互卦剥\n"
                             "体坤（土），用坎（水）：体克用"));
   }
 
   void tellsTiAndYongWhenTheLowerTrigramMoves() {
     // n = 20: the year casts 711, the bottom line of 大畜 (艮 over 乾)
     const QString text = details(Horizon::year, person(u"王王王王王"), {2009, 6, 10, 14});
-    QCOMPARE(text.section(u'\n', -4), QStringLiteral("䷙ 大畜（上艮下乾）初九，卦码711\n"
+    QCOMPARE(text.section(u'\n', -4), QStringLiteral("大畜（上艮下乾）初九，卦码711\n"
                                                      "初九：有厉，利已。\n"
-                                                     "变卦 ䷑ 蛊，互卦 ䷵ 归妹\n"
+                                                     "变卦蛊，互卦归妹\n"
                                                      "体艮（土），用乾（金）：体生用"));
   }
 
@@ -70,8 +70,8 @@ class CastDetailsTest : public QObject {
           .section(u'\n', 0, 0);
     };
     QCOMPARE(line(Script::traditional),
-             QStringLiteral("陈(陳)16 叶(葉)15 \U00030EDD*43，共74画，笔画按康熙字典"
-                            "（*康熙字典未收，按规范计）"));
+             QStringLiteral("陈(陳)16 叶(葉)15 \U00030EDD*43，共74畫，筆畫按康熙字典"
+                            "（*康熙字典未收，按標準計）"));
     QCOMPARE(
         line(Script::simplified),
         QStringLiteral("陈(陳)16 叶(葉)15 \U00030EDD0，共31画，笔画按康熙字典（字母等不计笔画）"));

@@ -35,6 +35,9 @@ QString place_name(const SolarPlace& place);
 // "乌鲁木齐，东经87.6°", or the longitude alone.
 QString place_text(const SolarPlace& place);
 
+// The moment and the place as the engine's details take them; the view is of the place's name.
+SolarDetails solar_details(const QDateTime& clock, const SolarPlace& place);
+
 // The line of the cast details that tells how the hour came about: "真太阳时 13:03（乌鲁木齐，
 // 东经87.6°；北京时间15:07，经度差−2时9分36秒，均时差+5分56秒）".
 QString solar_time_line(const QDateTime& clock, const SolarPlace& place);

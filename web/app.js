@@ -6,8 +6,8 @@
 // address only ever reaches the page as text (textContent), never as markup.
 import * as engine from './engine.js';
 import {
-  castDetails, editionChosen, KANGXI, longitudeText, placeText, solarTimeChosen, solarTimeLine, STANDARD,
-  strokeCountName,
+  castDetails, editionChosen, KANGXI, longitudeText, placeText, solarTimeChosen, STANDARD,
+  strokeCountName, traditionalHint,
 } from './details.js';
 import {
   ACCESSIBLE_NAMES, CONTROLS, FIRST_EDITION, PROGRAM_VERSION, YEAR_FIRST, YEAR_LAST,
@@ -298,12 +298,12 @@ async function showForecast(horizon) {
   if (!(await ready)) return;
   const now = new Date();
   const moment = momentAt(now, state.place);
+  // Where the hour came from, when it is the sun's: the details' last line.
+  const solar = state.place ? { unixSeconds: Math.floor(now.getTime() / 1000),
+    longitude: state.place.longitude, name: state.place.name } : null;
   const details = engine.explain(horizon, readEntries(), moment, state.edition, scriptNumber(),
-    state.strokes);
-  const lines = castDetails(details, horizon, state.edition, moment.year, state.strokes);
-  // Where the hour came from, when it is the sun's.
-  if (state.place && lines.length)
-    lines.push(solarTimeLine(Math.floor(now.getTime() / 1000), state.place));
+    state.strokes, traditionalHint(), solar);
+  const lines = castDetails(details, state.edition, moment.year);
   showAnswer(details.text, lines);
   if (details.outcome === engine.READING) {
     state.shared = { horizon, details, moment, edition: state.edition, place: state.place,

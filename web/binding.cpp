@@ -4,6 +4,7 @@
 // needs no glue but its own few lines. Texts cross as UTF-16 code units, as the engine holds them;
 // numbers cross as doubles, exact for every sum a name can make.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -21,17 +22,16 @@ using namespace qingwu;
 std::u16string input;
 // What the page reads: texts, each after its length in one code unit, and numbers.
 std::u16string output;
-// The most a call writes: qw_explain's 26 numbers of the cast, then two for each character told.
+// The most a call writes: qw_explain's 26 numbers of the cast.
 constexpr std::size_t kHeadNumbers = 26;
 constexpr std::size_t kNumbers = 64;
-static_assert(kHeadNumbers + 2 * kShownCharacters <= kNumbers,
-              "qw_explain writes past the numbers it shares");
+static_assert(kHeadNumbers <= kNumbers, "qw_explain writes past the numbers it shares");
 double numbers[kNumbers];
 
 // The number of this crossing: web/engine.js refuses a module of another, which a page would
 // meet with one file of an older release and one of a newer. Raised with any change to the
 // functions below, their numbers or their texts.
-constexpr int kInterface = 2;
+constexpr int kInterface = 3;
 
 void put(std::u16string_view text) {
   // The engine's texts and a name's characters are short; a longer one would not be told.
@@ -40,29 +40,21 @@ void put(std::u16string_view text) {
   output.append(text.substr(0, length));
 }
 
-void put_hexagram(const Hexagram& h, Script script) {
-  put(std::u16string(1, hexagram_symbol(h)));
-  put(hexagram_name(h, script));
-  put(trigram_name(h.upper, script));
-  put(trigram_name(h.lower, script));
-}
-
-// The entries as the page wrote them: five texts one after another, their lengths in numbers[0..4];
-// nothing when the lengths are not whole numbers that add up to at most the input's.
-std::optional<EntryFields> entries(int gender) {
-  EntryFields e;
-  std::u16string* fields[] = {&e.name, &e.birth_year, &e.birth_month, &e.birth_day, &e.birth_hour};
+// The texts the page wrote one after another, their lengths in numbers[0..count-1]; nothing when
+// the lengths are not whole numbers that add up to at most the input's.
+template <std::size_t count>
+std::optional<std::array<std::u16string_view, count>> texts() {
+  std::array<std::u16string_view, count> out;
   std::size_t at = 0;
-  for (int i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const double length = numbers[i];
     if (!(length >= 0) || length > static_cast<double>(input.size() - at) ||
         length != std::floor(length))
       return std::nullopt;
-    *fields[i] = std::u16string_view(input).substr(at, static_cast<std::size_t>(length));
+    out[i] = std::u16string_view(input).substr(at, static_cast<std::size_t>(length));
     at += static_cast<std::size_t>(length);
   }
-  e.gender = gender == 1 ? Gender::male : gender == 2 ? Gender::female : Gender::none;
-  return e;
+  return out;
 }
 
 Script script_of(int script) { return script == 1 ? Script::traditional : Script::simplified; }
@@ -86,32 +78,35 @@ int qw_numbers_length() { return static_cast<int>(kNumbers); }
 
 int qw_interface() { return kInterface; }
 
-// The same forecast with how it was cast. Numbers: outcome, strokes, lunar month and day, the
-// double-hour, next day, the stepped month and day, the count of base terms and the four terms,
-// base, added, upper, lower, line, the month in doubt, 体, 用, their relation, the count of
-// characters told, more characters, some uncounted, some counted in 繁體, then each character's
-// strokes, then for each character whether the 康熙字典 lacks it. Texts: the answer; the year's
-// stem and branch; the lunar date; the double-hour; the stepped lunar date; the month in doubt;
-// the upper and the lower trigram; the line's name; the hexagram, the changed and the nuclear one
-// (symbol, name, upper and lower trigram each); the line's statement; the phases of 体 and 用 and
-// their relation; then each character and the form the 康熙 count took for it (or nothing).
-// Returns 1, or 0 without an answer when the entries' lengths do not fit the input.
+// The same forecast with how it was cast. The input: the five entries, then the page's way to
+// 繁體 for a name only 繁體 counts, then the place's simplified name (or nothing for a longitude
+// alone), their lengths in numbers[0..6]; `solar` 1 when the double-hour follows the sun at
+// `longitude`. Numbers: outcome, strokes, lunar month and day, the double-hour, next day, the
+// stepped month and day, the count of base terms and the four terms, base, added, upper, lower,
+// line, the month in doubt, 体, 用, their relation, the count of characters told, more
+// characters, some uncounted, some counted in 繁體. Texts: the answer, then the lines of the
+// details (details_lines) for a reading, or only the true solar time's for the coverage message.
+// Returns 1, or 0 without an answer when the texts' lengths do not fit the input.
 int qw_explain(int horizon, int gender, int edition_year, int script_number, int count, int year,
-               int month, int day, int hour) {
+               int month, int day, int hour, int solar, double unix_seconds, double longitude) {
   const Script script = script_of(script_number);
   const Edition edition(edition_year);
-  const std::optional<EntryFields> given = entries(gender);
+  const auto given = texts<7>();
   output.clear();
   if (!given || horizon < 0 || horizon > 3) return 0;
+  if (solar && !(longitude >= -180 && longitude <= 180 && std::isfinite(unix_seconds))) return 0;
+  const auto& t = *given;
+  const EntryFields entries{
+      std::u16string(t[0]),
+      std::u16string(t[1]),
+      std::u16string(t[2]),
+      std::u16string(t[3]),
+      std::u16string(t[4]),
+      gender == 1 ? Gender::male : gender == 2 ? Gender::female : Gender::none};
   const ForecastDetails details =
-      explain(static_cast<Horizon>(horizon), *given, {year, month, day, hour}, edition, script,
+      explain(static_cast<Horizon>(horizon), entries, {year, month, day, hour}, edition, script,
               count_of(count));
   const Casting& c = details.casting;
-  const auto date = [&](LunarDay d) {
-    return d.month == 0 ? std::u16string()
-                        : std::u16string(edition.month_name(d.month, script)) +
-                              std::u16string(lunar_day_name(d.day));
-  };
   const double head[] = {static_cast<double>(c.outcome),
                          static_cast<double>(c.strokes),
                          static_cast<double>(c.lunar.month),
@@ -140,36 +135,27 @@ int qw_explain(int horizon, int gender, int edition_year, int script_number, int
                          details.some_counted_in_traditional ? 1.0 : 0.0};
   static_assert(sizeof head / sizeof head[0] == kHeadNumbers);
   std::copy(std::begin(head), std::end(head), numbers);
-  const std::size_t told = details.characters.size();
-  for (std::size_t i = 0; i < told; ++i) {
-    numbers[kHeadNumbers + i] = details.characters[i].strokes;
-    numbers[kHeadNumbers + told + i] = details.characters[i].without_kangxi ? 1 : 0;
-  }
 
   put(c.text);
-  if (c.outcome != Outcome::reading) return 1;
-  put(edition.ganzhi());
-  put(date(c.lunar));
-  put(c.double_hour ? shichen_name(c.double_hour, script) : u"");
-  put(date(c.stepped));
-  put(c.month_in_doubt ? edition.month_name(c.month_in_doubt, script) : u"");
-  put(trigram_name(c.code.upper, script));
-  put(trigram_name(c.code.lower, script));
-  put(line_name(c.code));
-  put_hexagram(hexagram_of(c.code), script);
-  put_hexagram(*c.changed, script);
-  put_hexagram(*c.nuclear, script);
-  put(c.statement);
-  put(phase_name(trigram_phase(c.ti_yong.ti)));
-  put(phase_name(trigram_phase(c.ti_yong.yong)));
-  put(trigram_name(c.ti_yong.ti, script));
-  put(trigram_name(c.ti_yong.yong, script));
-  put(relation_name(c.ti_yong.relation, script));
-  for (const CharacterStrokes& ch : details.characters) {
-    put(ch.character);
-    put(ch.form);
+  std::optional<SolarDetails> sun;
+  if (solar)
+    sun = SolarDetails{static_cast<std::int64_t>(std::floor(unix_seconds)), longitude, t[6]};
+  if (c.outcome == Outcome::reading) {
+    for (const std::u16string& line : details_lines(details, static_cast<Horizon>(horizon), edition,
+                                                    script, count_of(count), t[5], sun))
+      put(line);
+  } else if (c.outcome == Outcome::outside_span && sun) {
+    put(solar_time_line(*sun, script));
   }
   return 1;
+}
+
+// The input, a listed place's simplified name or nothing, with `longitude` as the details and the
+// notes name them: "乌鲁木齐，东经87.6°", "西经74°".
+void qw_place_text(double longitude, int script_number) {
+  output.clear();
+  if (!(longitude >= -180 && longitude <= 180)) return;
+  put(place_text(input, longitude, script_of(script_number)));
 }
 
 // An edition: numbers its year (the nearest one outside 1901–2099) and its 正月初一; text its

@@ -13,7 +13,7 @@ export const CHECK_FAILED = 1;
 export const OUTSIDE_SPAN = 2;
 
 // The number of the crossing this script speaks (kInterface in web/binding.cpp).
-const INTERFACE = 2;
+const INTERFACE = 3;
 
 // Why the engine could not start: the browser has no WebAssembly, the module could not be
 // fetched or compiled (offline on a first visit, a host's error), or it belongs to another release
@@ -90,62 +90,39 @@ function readTexts() {
   return texts;
 }
 
-function writeEntries(entries) {
-  writeInput([entries.name, entries.year, entries.month, entries.day, entries.hour]);
+// The five entries, the page's way to 繁體 and the place's name, as qw_explain reads them.
+function writeEntries(entries, hint, placeName) {
+  writeInput([entries.name, entries.year, entries.month, entries.day, entries.hour, hint, placeName]);
 }
 
-function hexagram(texts) {
-  const [symbol, name, upper, lower] = texts.splice(0, 4);
-  return { symbol, name, upper, lower };
-}
-
-// The forecast with how it was cast: the engine's record and the names it gives for it.
-// entries: {name, year, month, day, hour} as typed and gender 0 (none), 1 (男), 2 (女); moment:
-// {year, month, day, hour}; script 0 (简体) or 1 (繁體); count 0 (the standard strokes) or 1 (the
-// 康熙字典's).
-export function explain(horizon, entries, moment, edition, script, count = 0) {
-  writeEntries(entries);
+// The forecast with how it was cast: the engine's numbers of the cast, its answer, and the lines of
+// the details (for a reading; for the coverage message only the true solar time's). `hint` is the
+// line that tells the way to 繁體, `solar` {unixSeconds, longitude, name} when the double-hour
+// follows the sun. entries: {name, year, month, day, hour} as typed and gender 0 (none), 1 (男),
+// 2 (女); moment: {year, month, day, hour}; script 0 (简体) or 1 (繁體); count 0 (the standard
+// strokes) or 1 (the 康熙字典's).
+export function explain(horizon, entries, moment, edition, script, count = 0, hint = '', solar = null) {
+  writeEntries(entries, hint, solar ? solar.name : '');
   if (!engine.qw_explain(horizon, entries.gender, edition, script, count, moment.year, moment.month,
-    moment.day, moment.hour)) throw new Error('the engine refused the entries\' lengths');
+    moment.day, moment.hour, solar ? 1 : 0, solar ? solar.unixSeconds : 0, solar ? solar.longitude : 0))
+    throw new Error('the engine refused the entries\' lengths');
   const n = Array.from(numbers());
   const texts = readTexts();
-  const details = {
+  return {
     outcome: n[0],
     text: texts.shift(),
     strokes: n[1],
-    lunar: { month: n[2], day: n[3] },
-    doubleHour: n[4],
-    nextDay: n[5] === 1,
-    stepped: { month: n[6], day: n[7] },
-    baseTerms: n.slice(9, 9 + n[8]),
-    base: n[13],
-    added: n[14],
     code: { upper: n[15], lower: n[16], line: n[17] },
-    monthInDoubt: n[18],
-    tiYong: { ti: n[19], yong: n[20], relation: n[21] },
-    moreCharacters: n[23] === 1,
-    someUncounted: n[24] === 1,
     someCountedInTraditional: n[25] === 1,
-    characters: [],
+    lines: texts,
   };
-  if (details.outcome !== READING) return details;
-  const [ganzhi, lunarDate, doubleHourName, steppedDate, monthInDoubtName, upper, lower, line] =
-    texts.splice(0, 8);
-  details.names = {
-    ganzhi, lunarDate, doubleHour: doubleHourName, steppedDate, monthInDoubt: monthInDoubtName,
-    upper, lower, line,
-    hexagram: hexagram(texts),
-    changed: hexagram(texts),
-    nuclear: hexagram(texts),
-  };
-  const [statement, tiPhase, yongPhase, ti, yong, relation] = texts.splice(0, 6);
-  Object.assign(details.names, { statement, tiPhase, yongPhase, ti, yong, relation });
-  // Each character told, the form the 康熙 count took for it, and whether the dictionary lacks it.
-  for (let i = 0, told = n[22]; i < told; ++i) {
-    details.characters.push({ character: texts[2 * i], form: texts[2 * i + 1], strokes: n[26 + i],
-      withoutKangxi: n[26 + told + i] === 1 });
-  }
-  return details;
+}
+
+// "乌鲁木齐，东经87.6°" for a listed place's simplified name, "西经74°" for a longitude alone.
+export function placeText(name, longitude, script) {
+  writeInput([name]);
+  engine.qw_place_text(longitude, script);
+  return readTexts()[0];
 }
 
 // An edition: its year (the nearest one outside 1901–2099), its 正月初一 and its year's name.

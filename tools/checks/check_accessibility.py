@@ -28,7 +28,7 @@ from atspi_driver import (APP_NAME, ENTRIES, ENTRIES_KANGXI, ENTRIES_TRADITIONAL
 # The details read, right after the line of the cast hexagram, the moving line's classical statement,
 # the changed and nuclear hexagrams, and 体 and 用.
 CAST_LINE_END = "卦码686"
-EXPECTED_DETAILS = ["上六：比之无首，凶。", "变卦 ䷓ 观，互卦 ䷖ 剥", "体坤（土），用坎（水）：体克用"]
+EXPECTED_DETAILS = ["上六：比之无首，凶。", "变卦观，互卦剥", "体坤（土），用坎（水）：体克用"]
 EVENTS = (
     "object:text-changed",
     "object:property-change:accessible-name",

@@ -17,6 +17,7 @@ excluded=(
   engine/places_table.h
   engine/solar_time_samples.h
   engine/traditional_texts.h
+  engine/details_words.h
   judgements/readings_traditional.h
   strokes/stroke_groups.h
   strokes/total_strokes_table.h

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the committed traditional texts against what they translate, with Debian's opencc:
 
-- every reading, and every translation of the windows' own words, folded back by OpenCC's t2s is
-  the simplified text, but for the character pairs of traditional_fold_exceptions.tsv and the
-  words of traditional_fold_words.tsv, which Taiwan says with another word;
+- every reading, and every translation of the windows' own words and of the details' words,
+  folded back by OpenCC's t2s is the simplified text, but for the character pairs of
+  traditional_fold_exceptions.tsv and the words of traditional_fold_words.tsv, which Taiwan says
+  with another word;
 - no translation of the windows' words and no message holds a word of MAINLAND_WORDS;
 - no reading writes 兇, and each keeps its grade tag;
 - every line statement whose characters in the traditional print of the received text
@@ -74,6 +75,9 @@ def main():
             source, translation = message.findtext("source"), message.findtext("translation")
             if translation:
                 pairs.append((source, translation))
+    # The details' words, which the engine holds in both scripts.
+    pairs += re.findall(r'\{u"([^"]*)", u"([^"]*)"\},',
+                        (ROOT / "engine/details_words.h").read_text(encoding="utf-8"))
     messages = re.findall(
         r'(?:Message(?:Traditional)?|EmptyTraditional|RangeTraditional) = u"([^"]*)"',
         (ROOT / "engine/traditional_texts.h").read_text(encoding="utf-8"))

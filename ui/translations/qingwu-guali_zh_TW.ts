@@ -8,78 +8,6 @@
 <context>
     <name>CastDetails</name>
     <message>
-        <source>空格</source>
-        <translation>空格</translation>
-    </message>
-    <message>
-        <source>，共%1画</source>
-        <translation>，共%1畫</translation>
-    </message>
-    <message>
-        <source>，笔画按康熙字典</source>
-        <translation>，筆畫按康熙字典</translation>
-    </message>
-    <message>
-        <source>，笔画按台湾标准字体</source>
-        <translation>，筆畫按臺灣標準字體</translation>
-    </message>
-    <message>
-        <source>，笔画按规范字形</source>
-        <translation>，筆畫按標準字形</translation>
-    </message>
-    <message>
-        <source>（*康熙字典未收，按规范计）</source>
-        <translation>（*康熙字典未收，按標準計）</translation>
-    </message>
-    <message>
-        <source>（字母等不计笔画）</source>
-        <translation>（字母等不計筆畫）</translation>
-    </message>
-    <message>
-        <source>（繁体字、字母等不计笔画）</source>
-        <translation>（繁體字、字母等不計筆畫）</translation>
-    </message>
-    <message>
-        <source>农历</source>
-        <translation>農曆</translation>
-    </message>
-    <message>
-        <source>，23时起按次日算（%1）</source>
-        <translation>，23時起按次日算（%1）</translation>
-    </message>
-    <message>
-        <source>%1初一的日期，各家历书可能相差一天</source>
-        <translation>%1初一的日期，各家曆書可能相差一天</translation>
-    </message>
-    <message>
-        <source>%1÷%2余%3</source>
-        <translation>%1÷%2餘%3</translation>
-    </message>
-    <message>
-        <source>上卦：%1，%2，%3</source>
-        <translation>上卦：%1，%2，%3</translation>
-    </message>
-    <message>
-        <source>下卦：%1+%2=%3，%4，%5</source>
-        <translation>下卦：%1+%2=%3，%4，%5</translation>
-    </message>
-    <message>
-        <source>动爻：%1，%2</source>
-        <translation>動爻：%1，%2</translation>
-    </message>
-    <message>
-        <source>%1 %2（上%3下%4）%5，卦码%6</source>
-        <translation>%1 %2（上%3下%4）%5，卦碼%6</translation>
-    </message>
-    <message>
-        <source>变卦 %1，互卦 %2</source>
-        <translation>變卦 %1，互卦 %2</translation>
-    </message>
-    <message>
-        <source>体%1，用%2：%3</source>
-        <translation>體%1，用%2：%3</translation>
-    </message>
-    <message>
         <source>%1年%2月%3日（农历%4年正月初一）至%1年12月31日</source>
         <translation>%1年%2月%3日（農曆%4年正月初一）至%1年12月31日</translation>
     </message>
@@ -333,30 +261,6 @@
 </context>
 <context>
     <name>SolarTime</name>
-    <message>
-        <source>%1时</source>
-        <translation>%1時</translation>
-    </message>
-    <message>
-        <source>%1分</source>
-        <translation>%1分</translation>
-    </message>
-    <message>
-        <source>%1秒</source>
-        <translation>%1秒</translation>
-    </message>
-    <message>
-        <source>西经</source>
-        <translation>西經</translation>
-    </message>
-    <message>
-        <source>东经</source>
-        <translation>東經</translation>
-    </message>
-    <message>
-        <source>真太阳时 %1（%2；北京时间%3，经度差%4，均时差%5）</source>
-        <translation>真太陽時 %1（%2；北京時間%3，經度差%4，均時差%5）</translation>
-    </message>
     <message>
         <source>已改用北京时间：“本时运势”按电脑时钟的北京时间起卦。</source>
         <translation>已改用北京時間：「本時運勢」按電腦時鐘的北京時間起卦。</translation>

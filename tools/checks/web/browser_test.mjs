@@ -225,7 +225,7 @@ async function tests() {
         `${id}'s details tell another cast than ${due.code}: ${details}`);
       if (id === 'Command3') {
         equal(answer, '想依附于人却找不到带头人，终无所归宿，必有凶险【凶】。', "the day's reading");
-        check(details.includes('䷇ 比（上坎下坤）上六，卦码686'), `the day's details: ${details}`);
+        check(details.includes('\n比（上坎下坤）上六，卦码686\n'), `the day's details: ${details}`);
       }
     }
     noProblems(page);
@@ -677,16 +677,18 @@ async function tests() {
         const numbers = new Float64Array(m.memory.buffer, m.qw_numbers(), m.qw_numbers_length());
         lengths.forEach((length, i) => { numbers[i] = length; });
         try {
-          return String(m.qw_explain(2, 1, 2009, 0, 0, 2009, 6, 10, 14));
+          return String(m.qw_explain(2, 1, 2009, 0, 0, 2009, 6, 10, 14, 0, 0, 0));
         } catch (error) {
           return `trap: ${error.message}`;
         }
       };
-      return [call([3, 4, 1, 1, 1], '王小明1990558'), call([3, 4, 1, 1, 1e9], '王小明1990558'),
-        call([-1, 4, 1, 1, 1], '王小明1990558'), call([2.5, 4, 1, 1, 1], '王小明1990558'),
-        call([NaN, 0, 0, 0, 0], ''), call([14, 0, 0, 0, 0], '王小明1990558'), call([3, 4, 1, 1, 1], '王小明1990558')];
+      // The five entries, then the way to 繁體 and the place's name, none here.
+      return [call([3, 4, 1, 1, 1, 0, 0], '王小明1990558'), call([3, 4, 1, 1, 1e9, 0, 0], '王小明1990558'),
+        call([-1, 4, 1, 1, 1, 0, 0], '王小明1990558'), call([2.5, 4, 1, 1, 1, 0, 0], '王小明1990558'),
+        call([NaN, 0, 0, 0, 0, 0, 0], ''), call([14, 0, 0, 0, 0, 0, 0], '王小明1990558'),
+        call([3, 4, 1, 1, 1, 0, 1], '王小明1990558'), call([3, 4, 1, 1, 1, 0, 0], '王小明1990558')];
     });
-    equal(results.join(' '), '1 0 0 0 0 0 1', 'what the module answered to lengths right, too long, negative, split, NaN, past the end, right again');
+    equal(results.join(' '), '1 0 0 0 0 0 0 1', 'what the module answered to lengths right, too long, negative, split, NaN, past the end, a place past the end, right again');
     noProblems(page);
     await page.close();
   });
