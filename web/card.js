@@ -7,7 +7,10 @@
 import * as engine from './engine.js';
 import { placeName, longitudeText } from './details.js';
 import { FIRST_EDITION } from './generated/texts.js';
-import { lineBox, WIDTH as FIGURES_WIDTH, HEIGHT as FIGURES_HEIGHT } from './drawing.js';
+import {
+  lineBox, WIDTH as FIGURES_WIDTH, HEIGHT as FIGURES_HEIGHT, PADDING, MARK_COLUMN, LINE_WIDTH, LINE_HEIGHT,
+  YIN_GAP, FIGURE_GAP, NAME_GAP, NAME_SIZE, MARK_SIZE, CIRCLE, FIGURE_WIDTH, LINES_HEIGHT,
+} from './drawing.js';
 import { fill, script, scriptNumber, TRADITIONAL, tr } from './words.js';
 
 export const CARD_WIDTH = 1080;
@@ -36,20 +39,6 @@ const VERSION_BASELINE = 54.5;
 const VERSION_PIXELS = 10.5;
 const VERSION_SPACING = 0.6;
 
-// The drawing's measures at scale 1 (web/drawing.js, ui/hexagram_drawing.cpp).
-const PADDING = 8;
-const MARK_COLUMN = 24;
-const LINE_WIDTH = 64;
-const LINE_HEIGHT = 8;
-const LINE_PITCH = 16;
-const YIN_GAP = 14;
-const FIGURE_GAP = 14;
-const NAME_GAP = 10;
-const NAME_SIZE = 15;
-const MARK_SIZE = 14;
-const CIRCLE = 9;
-const FIGURE_WIDTH = MARK_COLUMN + LINE_WIDTH + MARK_COLUMN;
-const LINES_HEIGHT = 5 * LINE_PITCH + LINE_HEIGHT;
 
 // What the forecast covers, as the desktop's card says it: "本时运势 · 2026年12月14日 申时 ·
 // 乌鲁木齐真太阳时 · 2026版". details: the engine's explain(); moment: the date and hour it read;

@@ -11,20 +11,20 @@ import { scriptNumber, tr } from './words.js';
 const SVG = 'http://www.w3.org/2000/svg';
 const RED = '#8a2a1a';
 
-// In the units of the desktop's drawing at scale 1.
-const PADDING = 8;
-const MARK_COLUMN = 24;
-const LINE_WIDTH = 64;
-const LINE_HEIGHT = 8;
-const LINE_PITCH = 16;
-const YIN_GAP = 14;
-const FIGURE_GAP = 14;
-const NAME_GAP = 10;
-const NAME_SIZE = 15;
-const MARK_SIZE = 14;
-const CIRCLE = 9;
-const FIGURE_WIDTH = MARK_COLUMN + LINE_WIDTH + MARK_COLUMN;
-const LINES_HEIGHT = 5 * LINE_PITCH + LINE_HEIGHT;
+// In the units of the desktop's drawing at scale 1; the card draws with the same measures.
+export const PADDING = 8;
+export const MARK_COLUMN = 24;
+export const LINE_WIDTH = 64;
+export const LINE_HEIGHT = 8;
+export const LINE_PITCH = 16;
+export const YIN_GAP = 14;
+export const FIGURE_GAP = 14;
+export const NAME_GAP = 10;
+export const NAME_SIZE = 15;
+export const MARK_SIZE = 14;
+export const CIRCLE = 9;
+export const FIGURE_WIDTH = MARK_COLUMN + LINE_WIDTH + MARK_COLUMN;
+export const LINES_HEIGHT = 5 * LINE_PITCH + LINE_HEIGHT;
 export const WIDTH = 2 * PADDING + 3 * FIGURE_WIDTH + 2 * FIGURE_GAP;
 export const HEIGHT = 2 * PADDING + LINES_HEIGHT + NAME_GAP + NAME_SIZE + 6;
 
