@@ -31,7 +31,7 @@ double numbers[kNumbers];
 // The number of this crossing: web/engine.js refuses a module of another, which a page would
 // meet with one file of an older release and one of a newer. Raised with any change to the
 // functions below, their numbers or their texts.
-constexpr int kInterface = 3;
+constexpr int kInterface = 4;
 
 void put(std::u16string_view text) {
   // The engine's texts and a name's characters are short; a longer one would not be told.
@@ -84,8 +84,9 @@ int qw_interface() { return kInterface; }
 // `longitude`. Numbers: outcome, strokes, lunar month and day, the double-hour, next day, the
 // stepped month and day, the count of base terms and the four terms, base, added, upper, lower,
 // line, the month in doubt, 体, 用, their relation, the count of characters told, more
-// characters, some uncounted, some counted in 繁體. Texts: the answer, then the lines of the
-// details (details_lines) for a reading, or only the true solar time's for the coverage message.
+// characters, some uncounted, some counted in 繁體. Texts: the answer; for a reading, the year's,
+// the lunar month's and the double-hour's names, then the lines of the details (details_lines); for
+// the coverage message only the true solar time's line.
 // Returns 1, or 0 without an answer when the texts' lengths do not fit the input.
 int qw_explain(int horizon, int gender, int edition_year, int script_number, int count, int year,
                int month, int day, int hour, int solar, double unix_seconds, double longitude) {
@@ -141,6 +142,10 @@ int qw_explain(int horizon, int gender, int edition_year, int script_number, int
   if (solar)
     sun = SolarDetails{static_cast<std::int64_t>(std::floor(unix_seconds)), longitude, t[6]};
   if (c.outcome == Outcome::reading) {
+    // The names the card's line of what the forecast covers takes.
+    put(edition.ganzhi());
+    put(edition.month_name(c.lunar.month, script));
+    put(shichen_name(c.double_hour, script));
     for (const std::u16string& line : details_lines(details, static_cast<Horizon>(horizon), edition,
                                                     script, count_of(count), t[5], sun))
       put(line);

@@ -5,7 +5,7 @@
 // frame, the cast drawn as the details draw it, and the program's name. It holds no name, no birth
 // date and no gender. The module is asked for only when 分享 is pressed.
 import * as engine from './engine.js';
-import { placeName, longitudeText } from './details.js';
+import { longitudeText } from './details.js';
 import { FIRST_EDITION } from './generated/texts.js';
 import {
   lineBox, WIDTH as FIGURES_WIDTH, HEIGHT as FIGURES_HEIGHT, PADDING, MARK_COLUMN, LINE_WIDTH, LINE_HEIGHT,
@@ -40,6 +40,15 @@ const VERSION_PIXELS = 10.5;
 const VERSION_SPACING = 0.6;
 
 
+// A listed place's name in the script in use; a place typed by the user as it was typed.
+function placeName(place) {
+  if (script() === TRADITIONAL) {
+    const listed = engine.findPlace(place.name);
+    if (listed && listed.name === place.name) return listed.traditional;
+  }
+  return place.name;
+}
+
 // What the forecast covers, as the desktop's card says it: "本时运势 · 2026年12月14日 申时 ·
 // 乌鲁木齐真太阳时 · 2026版". details: the engine's explain(); moment: the date and hour it read;
 // place: {name, longitude} or null.
@@ -48,8 +57,7 @@ export function coversLine(horizon, details, moment, edition, place) {
   if (horizon === engine.YEAR) {
     line = fill(tr('本年运势 · %1年（%2）'), edition, details.names.ganzhi);
   } else if (horizon === engine.MONTH) {
-    // The lunar date's name is its month's name and then the day's, which is two characters.
-    line = fill(tr('本月运势 · 农历%1'), details.names.lunarDate.slice(0, -2));
+    line = fill(tr('本月运势 · 农历%1'), details.names.lunarMonth);
   } else if (horizon === engine.DAY) {
     line = fill(tr('本日运势 · %1年%2月%3日'), moment.year, moment.month, moment.day);
   } else {

@@ -13,7 +13,7 @@ export const CHECK_FAILED = 1;
 export const OUTSIDE_SPAN = 2;
 
 // The number of the crossing this script speaks (kInterface in web/binding.cpp).
-const INTERFACE = 3;
+const INTERFACE = 4;
 
 // Why the engine could not start: the browser has no WebAssembly, the module could not be
 // fetched or compiled (offline on a first visit, a host's error), or it belongs to another release
@@ -108,12 +108,15 @@ export function explain(horizon, entries, moment, edition, script, count = 0, hi
     throw new Error('the engine refused the entries\' lengths');
   const n = Array.from(numbers());
   const texts = readTexts();
+  const text = texts.shift();
+  const [ganzhi, lunarMonth, doubleHour] = n[0] === READING ? texts.splice(0, 3) : [];
   return {
     outcome: n[0],
-    text: texts.shift(),
+    text,
     strokes: n[1],
     code: { upper: n[15], lower: n[16], line: n[17] },
     someCountedInTraditional: n[25] === 1,
+    names: { ganzhi, lunarMonth, doubleHour },
     lines: texts,
   };
 }
