@@ -335,8 +335,12 @@ class DetailsWindowTest : public QObject {
   }
 
   // The window with its drawing shows within 5 ms and the card is made within 50 ms: the best of
-  // a few tries, so that a busy machine does not decide.
+  // a few tries, so that a busy machine does not decide. The figures are an optimised build's on
+  // the machine itself: a build with assertions and sanitizers, or one under wine, is not timed.
   void detailsShowAndCardIsMadeQuickly() {
+#if !defined(NDEBUG) || defined(Q_OS_WIN)
+    QSKIP("timed only in an optimised native build");
+#endif
     cast_the_worked_example();
     const SharedReading shared = *window_->shared_reading();
     qint64 best_window = std::numeric_limits<qint64>::max();
